@@ -1,0 +1,51 @@
+#include "engine/stage.h"
+
+namespace pemo {
+
+Stage::Stage(Files& files, Log& log)
+    : files_(files), log_(log), viewport_({}, DesignResolution{}.size), scheduler_(log) {
+  replaceScene();
+}
+
+Stage::~Stage() {
+  closeScene();
+  sweep();
+}
+
+void Stage::closeScene() {
+  if (!scene_) return;
+  scene_->setRunning(false);
+  scene_->cleanUp();
+  bury(std::move(scene_));
+}
+
+void Stage::replaceScene() {
+  closeScene();
+  scene_ = std::make_unique<Node>(*this);
+  scene_->setName("scene").fillScreen().setRunning(true);
+}
+
+void Stage::update(float dt) {
+  scheduler_.step(dt);
+  sweep();
+}
+
+void Stage::sweep() {
+  // Jobs first: the frame of a coroutine may still refer to its node.
+  scheduler_.sweep();
+  while (!removed_.empty()) std::exchange(removed_, {}).clear();
+}
+
+void Stage::setViewport(const Viewport& viewport) {
+  viewport_ = viewport;
+  scene_->fillScreen().visitAll([](Node& node) {
+    if (node.fillsScreen()) node.fillScreen();
+    return false;
+  });
+}
+
+void Stage::playClickSound() const {
+  if (clickSound_) clickSound_();
+}
+
+}  // namespace pemo

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/node.h"
+#include "engine/scheduler.h"
+#include "engine/viewport.h"
+
+namespace pemo {
+
+class Files;
+
+/// The world that nodes live in: the one scene, its time, its viewport and what nodes share.
+/// It must outlive every node.
+class Stage {
+ public:
+  Stage(Files& files, Log& log);
+  ~Stage();
+
+  Files& files() const { return files_; }
+  Log& log() const { return log_; }
+  Scheduler& scheduler() { return scheduler_; }
+
+  /// The root of everything that shows. It has the size of the visible area.
+  Node& scene() const { return *scene_; }
+  /// Cleans up the whole scene and puts an empty one in its place.
+  void replaceScene();
+
+  /// Steps every action, timer and coroutine, then frees what was removed.
+  void update(float dt);
+  /// Frees removed nodes and stopped jobs. Never call it from inside a handler.
+  void sweep();
+
+  const Viewport& viewport() const { return viewport_; }
+  Size visibleSize() const { return viewport_.visibleSize(); }
+  void setFramePixels(Size pixels) { setViewport({viewport_.design(), pixels}); }
+  void setDesignResolution(DesignResolution design) {
+    setViewport({design, viewport_.framePixels()});
+  }
+
+  /// Says how a click sounds; `Widget::onClick` plays it.
+  void setClickSound(std::function<void()> play) { clickSound_ = std::move(play); }
+  void playClickSound() const;
+
+  /// The nodes that exist, in the scene or not.
+  int nodeCount() const { return nodeCount_; }
+
+ private:
+  friend class Node;
+
+  void bury(std::unique_ptr<Node> node) { removed_.push_back(std::move(node)); }
+  void closeScene();
+  void setViewport(const Viewport& viewport);
+
+  Files& files_;
+  Log& log_;
+  Viewport viewport_;
+  std::function<void()> clickSound_;
+  int nodeCount_ = 0;
+
+  // Nodes and jobs come last: they use everything above until they are freed.
+  Scheduler scheduler_;
+  std::vector<std::unique_ptr<Node>> removed_;
+  std::unique_ptr<Node> scene_;
+};
+
+}  // namespace pemo
