@@ -26,9 +26,7 @@ class JsonBuilder final : public nlohmann::json_sax<nlohmann::json> {
   bool null() override { return add({}); }
   bool boolean(bool value) override { return add(value); }
   bool number_integer(std::int64_t value) override { return add(value); }
-  bool number_unsigned(std::uint64_t value) override {
-    return std::in_range<std::int64_t>(value) ? add(value) : add(static_cast<double>(value));
-  }
+  bool number_unsigned(std::uint64_t value) override { return add(value); }
   bool number_float(double value, const std::string&) override { return add(value); }
   bool string(std::string& value) override { return add(std::move(value)); }
   bool binary(binary_t&) override { return false; }
@@ -91,6 +89,7 @@ namespace {
 nlohmann::ordered_json exported(const Json& value) {
   if (value.isBool()) return value.asBool();
   if (value.isInteger()) return value.asInt64();
+  if (value.isHugeInteger()) return value.asUint64();
   if (value.isNumber()) return value.asDouble();
   if (value.isString()) return value.asString();
   if (value.isArray()) {
@@ -107,6 +106,10 @@ nlohmann::ordered_json exported(const Json& value) {
 }
 
 }  // namespace
+
+Json::Json(std::uint64_t value) : value_(value) {
+  if (std::in_range<std::int64_t>(value)) value_ = static_cast<std::int64_t>(value);
+}
 
 Json Json::parse(std::string_view text, std::string_view source) {
   JsonBuilder builder(source);
@@ -146,7 +149,15 @@ std::int64_t Json::asInt64() const {
   return static_cast<std::int64_t>(value);
 }
 
+std::uint64_t Json::asUint64() const {
+  if (isHugeInteger()) return std::get<std::uint64_t>(value_);
+  const std::int64_t value = asInt64();
+  if (value < 0) reject("number out of range");
+  return static_cast<std::uint64_t>(value);
+}
+
 double Json::asDouble() const {
+  if (isHugeInteger()) return static_cast<double>(asUint64());
   if (!isNumber()) reject("expected a number");
   return isInteger() ? static_cast<double>(asInt64()) : std::get<double>(value_);
 }

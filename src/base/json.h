@@ -24,6 +24,7 @@ class Json {
   Json(bool value) : value_(value) {}
   template <std::integral T>
   Json(T value) : value_(static_cast<std::int64_t>(value)) {}
+  Json(std::uint64_t value);
   Json(double value) : value_(value) {}
   Json(const char* value) : value_(std::string(value)) {}
   Json(std::string_view value) : value_(std::string(value)) {}
@@ -40,7 +41,11 @@ class Json {
   bool isNull() const { return std::holds_alternative<std::monostate>(value_); }
   bool isBool() const { return std::holds_alternative<bool>(value_); }
   bool isInteger() const { return std::holds_alternative<std::int64_t>(value_); }
-  bool isNumber() const { return isInteger() || std::holds_alternative<double>(value_); }
+  /// An integer above the range of `std::int64_t`, which only `asUint64` gives exactly.
+  bool isHugeInteger() const { return std::holds_alternative<std::uint64_t>(value_); }
+  bool isNumber() const {
+    return isInteger() || isHugeInteger() || std::holds_alternative<double>(value_);
+  }
   bool isString() const { return std::holds_alternative<std::string>(value_); }
   bool isArray() const { return std::holds_alternative<Array>(value_); }
   bool isObject() const { return std::holds_alternative<Object>(value_); }
@@ -48,6 +53,7 @@ class Json {
   bool asBool() const;
   int asInt() const;
   std::int64_t asInt64() const;
+  std::uint64_t asUint64() const;
   double asDouble() const;
   float asFloat() const { return static_cast<float>(asDouble()); }
   const std::string& asString() const;
@@ -85,7 +91,9 @@ class Json {
 
   const Json* present(std::string_view key) const;
 
-  std::variant<std::monostate, bool, std::int64_t, double, std::string, Array, Object> value_;
+  std::variant<std::monostate, bool, std::int64_t, std::uint64_t, double, std::string, Array,
+               Object>
+      value_;
   std::shared_ptr<const Place> place_;
 };
 
