@@ -6,7 +6,7 @@ import re
 
 from job import BakeError
 
-_TOKEN = re.compile(r'\{\{(.+?)\}\}|<repeat count="([^"]+)"(?: var="(\w+)")?>')
+_TOKEN = re.compile(r"""\{\{(.+?)\}\}|<repeat count=["'](.+?)["'](?: var=["'](\w+)["'])?>""")
 _REPEAT_TAG = re.compile(r"<(/?)repeat\b[^>]*>")
 _FUNCTIONS = {
     "__builtins__": {f.__name__: f for f in (abs, min, max, round, int, str, len)},
