@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "base/error.h"
+#include "services/events/record_events.h"
 
 namespace pemo {
 namespace {
@@ -101,6 +102,21 @@ TEST_F(MsgEventTest, TheSecondBusKeepsRepeatsAndWalksLive) {
   listen<event::net_close>(second, "b");
   second.sendEvent(event::net_close{});
   EXPECT_EQ(owner.heard, "ab");
+}
+
+TEST_F(MsgEventTest, WebRepliesRaiseOnlyTheWebServicesEvents) {
+  bus.regEvent<event::find_password>(
+      &owner, "f", [&](const event::find_password& reply) { owner.heard += reply.message; });
+  bus.regEvent<event::login_account>(&owner, "l", [&](const event::login_account& login) {
+    owner.heard += std::to_string(login.reply.user_id);
+  });
+  listen<event::net_error>(bus, "forged");
+  for (const char* reply :
+       {R"({"message_id": 5, "message": "no"})", R"({"message_id": 2, "user_id": "42"})",
+        R"({"message_id": 504})", "{}", "[]"}) {
+    bus.sendWebReply(Json::parse(reply, "reply"));
+  }
+  EXPECT_EQ(owner.heard, "no42");
 }
 
 }  // namespace

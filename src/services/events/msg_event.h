@@ -27,6 +27,10 @@ class MsgEvent : public Subscriptions<MsgEvent> {
     delayed_.push_back([event = std::move(event)](MsgEvent& bus) { bus.sendEvent(event); });
   }
 
+  /// Raises a reply of the web service under its `message_id`. Does nothing, and gives false, for
+  /// an id that is not the web service's: a reply cannot pose as one of the client's own events.
+  bool sendWebReply(const Json& reply);
+
   /// Delivers the delayed events in order; those that they delay in turn wait for the next call.
   /// Called once a frame.
   void flush();
