@@ -113,6 +113,7 @@ std::unique_ptr<Node> Node::cloneSelf() const { return std::unique_ptr<Node>(new
 std::unique_ptr<Node> Node::clone() const {
   auto copy = cloneSelf();
   for (const auto& child : children_) copy->insertByZ(child->clone());
+  copy->setIdleAction(idleAction_);
   copy->onCloned();
   return copy;
 }
@@ -220,13 +221,30 @@ Node& Node::fillScreen() {
   return setSize(stage_.visibleSize());
 }
 
+Node& Node::setPose(Pose::Layer layer, const Pose& pose) {
+  poses_[static_cast<std::size_t>(layer)] = pose;
+  moved_ = true;
+  return *this;
+}
+
+Pose Node::pose() const {
+  const auto& [clip, idle] = poses_;
+  return {clip.offset + idle.offset,
+          {clip.scale.x * idle.scale.x, clip.scale.y * idle.scale.y},
+          clip.rotation + idle.rotation,
+          clip.fade * idle.fade};
+}
+
 const Affine& Node::toParent() const {
   if (!std::exchange(moved_, false)) return toParent_;
-  const float radians = rotation_ * std::numbers::pi_v<float> / 180;
-  const float cos = rotation_ == 0 ? 1 : std::cos(radians);
-  const float sin = rotation_ == 0 ? 0 : std::sin(radians);
-  toParent_ = {cos * scale_.x, -sin * scale_.x, sin * scale_.y, cos * scale_.y};
-  const Vec2 origin = position_ - toParent_(size_.at(anchor_));
+  const Pose posed = pose();
+  const float degrees = rotation_ + posed.rotation;
+  const Vec2 scale{scale_.x * posed.scale.x, scale_.y * posed.scale.y};
+  const float radians = degrees * std::numbers::pi_v<float> / 180;
+  const float cos = degrees == 0 ? 1 : std::cos(radians);
+  const float sin = degrees == 0 ? 0 : std::sin(radians);
+  toParent_ = {cos * scale.x, -sin * scale.x, sin * scale.y, cos * scale.y};
+  const Vec2 origin = position_ + posed.offset - toParent_(size_.at(anchor_));
   toParent_.tx = origin.x;
   toParent_.ty = origin.y;
   return toParent_;

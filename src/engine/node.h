@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <concepts>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -39,6 +41,17 @@ class ActionHandle {
 struct Follow {
   Vec2 position;
   Vec2 size;
+};
+
+/// What an animation lays over a node's own place and opacity. Those stay as they were set, so code
+/// may move, scale or fade a node while it is animated.
+struct Pose {
+  enum class Layer { clip, idle };
+
+  Vec2 offset;
+  Vec2 scale{1, 1};
+  float rotation = 0;
+  float fade = 1;
 };
 
 /// An element of the scene graph. A parent owns its children. A removed node is cleaned up at once
@@ -151,6 +164,10 @@ class Node : public Tracked {
   Node& fillScreen();
   bool fillsScreen() const { return fillsScreen_; }
 
+  /// The layers add up. A clone takes over neither.
+  Node& setPose(Pose::Layer layer, const Pose& pose);
+  Pose pose() const;
+
   const Affine& toParent() const;
   Affine toWorld() const;
   Vec2 toWorld(Vec2 local) const { return toWorld()(local); }
@@ -177,6 +194,8 @@ class Node : public Tracked {
   Node& hide() { return setVisible(false); }
   int opacity() const { return opacity_; }
   Node& setOpacity(int opacity);
+  /// From 0 to 1: the opacity, faded by the pose.
+  float alpha() const { return static_cast<float>(opacity_) / kOpaque * pose().fade; }
   bool cascadesOpacity() const { return cascadesOpacity_; }
   Node& setCascadeOpacity(bool cascades);
   Color tint() const { return tint_; }
@@ -199,6 +218,8 @@ class Node : public Tracked {
   void stopActionsByTag(int tag);
   void stopAllActions();
   bool hasActions() const;
+  /// An action that is part of the node's look: clones run it too, and `stopAllActions` spares it.
+  void setIdleAction(std::optional<Action> action);
 
   void startTimer(std::string_view tag, float interval, TickHandler tick,
                   std::function<void()> onEnd = {});
@@ -275,6 +296,7 @@ class Node : public Tracked {
   Vec2 scale_{1, 1};
   float rotation_ = 0;
   Follow follow_;
+  std::array<Pose, 2> poses_;
   mutable Affine toParent_;
   mutable bool moved_ = true;
   bool fillsScreen_ = false;
@@ -290,6 +312,8 @@ class Node : public Tracked {
   bool removed_ = false;
 
   std::vector<OwnedJob> jobs_;
+  std::optional<Action> idleAction_;
+  ActionHandle idleRun_;
   std::unique_ptr<Timer> timer_;
   std::function<void()> cleanupCallback_;
 };

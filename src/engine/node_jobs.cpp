@@ -59,6 +59,17 @@ ActionHandle Node::runAction(const Action& action, int tag) {
   return ActionHandle(job);
 }
 
+void Node::setIdleAction(std::optional<Action> action) {
+  idleRun_.stop();
+  setPose(Pose::Layer::idle, {});
+  idleAction_ = std::move(action);
+  if (!idleAction_ || !isAlive()) return;
+  const auto job = std::make_shared<ActionJob>(*this, *idleAction_);
+  own({.job = job});
+  stage_.scheduler().add(job);
+  idleRun_ = ActionHandle(job);
+}
+
 Wait Node::perform(const Action& action) {
   return WaitForFuncResult([handle = runAction(action)] { return !handle.isRunning(); });
 }
