@@ -8,6 +8,7 @@
 #include <httplib.h>
 
 #include "base/error.h"
+#include "base/string_ex.h"
 
 namespace pemo::sandbox {
 namespace {
@@ -22,9 +23,7 @@ HttpServer::Request convert(const httplib::Request& source) {
                               .params = {source.params.begin(), source.params.end()},
                               .body = source.body};
   for (const auto& [name, value] : source.headers) {
-    std::string lower = name;
-    for (char& letter : lower) letter = std::tolower(letter, std::locale::classic());
-    request.headers[lower] = value;
+    request.headers[StringEx::lower(name)] = value;
   }
   return request;
 }

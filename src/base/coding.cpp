@@ -1,11 +1,11 @@
 #include "base/coding.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cstdint>
 
 #include "base/error.h"
+#include "base/string_ex.h"
 
 namespace pemo {
 namespace {
@@ -14,14 +14,6 @@ constexpr int kByteBits = 8;
 constexpr int kDigitBits = 6;
 constexpr std::uint32_t kDigitMask = (1U << kDigitBits) - 1;
 constexpr std::size_t kDigitsPerGroup = 4;
-
-std::string lowerCase(std::string_view text) {
-  std::string lower(text);
-  for (char& letter : lower) {
-    if (letter >= 'A' && letter <= 'Z') letter += 'a' - 'A';
-  }
-  return lower;
-}
 
 }  // namespace
 
@@ -84,18 +76,17 @@ std::string percentEncode(std::string_view text) {
   constexpr std::string_view kPlainMarks = "-._~";
   std::string encoded;
   for (const char character : text) {
-    const auto byte = static_cast<unsigned char>(character);
-    if ((byte < 0x80 && std::isalnum(byte)) || kPlainMarks.find(character) != text.npos) {
+    if (StringEx::isLetterOrDigit(character) || kPlainMarks.find(character) != text.npos) {
       encoded += character;
     } else {
-      encoded += fmt::format("%{:02X}", byte);
+      encoded += fmt::format("%{:02X}", static_cast<unsigned char>(character));
     }
   }
   return encoded;
 }
 
 bool isWebAddress(std::string_view url) {
-  const std::string lower = lowerCase(url);
+  const std::string lower = StringEx::lower(url);
   return (lower.starts_with("http://") || lower.starts_with("https://")) && !hostOf(url).empty() &&
          std::ranges::none_of(url, [](unsigned char byte) { return byte <= ' ' || byte == 0x7F; });
 }
@@ -109,9 +100,9 @@ std::string hostOf(std::string_view url) {
   if (const std::size_t userEnd = url.rfind('@'); userEnd != url.npos) {
     url.remove_prefix(userEnd + 1);
   }
-  if (!url.starts_with('[')) return lowerCase(url.substr(0, url.find(':')));
+  if (!url.starts_with('[')) return StringEx::lower(url.substr(0, url.find(':')));
   const std::size_t bracket = url.find(']');
-  return bracket == url.npos ? std::string() : lowerCase(url.substr(1, bracket - 1));
+  return bracket == url.npos ? std::string() : StringEx::lower(url.substr(1, bracket - 1));
 }
 
 }  // namespace pemo

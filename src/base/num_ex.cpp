@@ -54,6 +54,10 @@ std::optional<std::int64_t> parseAmount(std::string_view text) {
   return text.starts_with('-') ? std::nullopt : parseWhole<std::int64_t>(text);
 }
 
+std::optional<std::int64_t> parseInteger(std::string_view text) {
+  return parseWhole<std::int64_t>(text);
+}
+
 std::optional<double> parseNumber(std::string_view text) {
   const auto value = parseWhole<double>(text);
   return value && std::isfinite(*value) ? value : std::nullopt;

@@ -23,6 +23,9 @@ std::string toOmitEx(std::int64_t amount);
 /// A typed amount or id: decimal digits only, and no more than 64 bits hold.
 std::optional<std::int64_t> parseAmount(std::string_view text);
 
+/// The whole of `text` as a decimal integer, which may have a minus sign.
+std::optional<std::int64_t> parseInteger(std::string_view text);
+
 /// The whole of `text` as a finite decimal number, which may have a minus sign and a fraction.
 std::optional<double> parseNumber(std::string_view text);
 

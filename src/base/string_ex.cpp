@@ -40,6 +40,14 @@ std::string replaceAll(std::string_view text, std::string_view from, std::string
   return result.append(text);
 }
 
+std::string lower(std::string_view text) {
+  std::string result(text);
+  for (char& letter : result) {
+    if (letter >= 'A' && letter <= 'Z') letter += 'a' - 'A';
+  }
+  return result;
+}
+
 std::string_view ltrim(std::string_view text) {
   return text.substr(std::min(text.find_first_not_of(kBlanks), text.size()));
 }

@@ -18,6 +18,9 @@ std::string join(std::span<const std::string> items, std::string_view separator 
 /// Replaces every occurrence, left to right. An empty `from` changes nothing.
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to);
 
+/// Changes the letters A to Z only.
+std::string lower(std::string_view text);
+
 /// These remove spaces, tabs and line ends, and give a view of their argument.
 std::string_view ltrim(std::string_view text);
 std::string_view rtrim(std::string_view text);

@@ -1,9 +1,10 @@
 #include "platform/host_callbacks.h"
 
-#include <charconv>
+#include <utility>
 
 #include "base/error.h"
 #include "base/log.h"
+#include "base/num_ex.h"
 
 namespace pemo {
 
@@ -12,12 +13,9 @@ std::string HostCallbacks::Arguments::text(std::size_t index) const {
 }
 
 int HostCallbacks::Arguments::number(std::size_t index) const {
-  const std::string digits = text(index);
-  const char* end = digits.data() + digits.size();
-  int value = 0;
-  const auto [stop, failure] = std::from_chars(digits.data(), end, value);
-  require(failure == std::errc() && stop == end, "argument {} is no whole number", index + 1);
-  return value;
+  const auto value = NumEx::parseInteger(text(index));
+  require(value && std::in_range<int>(*value), "argument {} is no whole number", index + 1);
+  return static_cast<int>(*value);
 }
 
 void HostCallbacks::add(const Tracked& owner, std::string name, Handler handler) {

@@ -16,7 +16,6 @@ namespace {
 using Failure = HttpResponse::Failure;
 
 constexpr long kRedirectLimit = 5;
-constexpr long kReceiveBufferSize = 256 << 10;
 constexpr std::size_t kHeaderBlockLimit = 256 << 10;
 /// How much of a frame may go into taking bytes that keep coming.
 constexpr std::chrono::milliseconds kFrameBudget{4};
@@ -113,7 +112,8 @@ class Transfer {
 
     set(CURLOPT_NOSIGNAL, 1L);
     set(CURLOPT_QUICK_EXIT, 1L);  // Ending a request does not wait for its name look-up.
-    set(CURLOPT_BUFFERSIZE, kReceiveBufferSize);
+    // With the bundle alone, curl reads the trusted certificates once, not for each connection.
+    set(CURLOPT_CAPATH, static_cast<const char*>(nullptr));
 
     set(CURLOPT_PRIVATE, this);
     set(CURLOPT_HEADERDATA, this);
@@ -229,7 +229,7 @@ class CurlClient final : public HttpClient {
   }
 
  private:
-  /// Curl reads one buffer a request in each call, which once a frame would cap the speed.
+  /// Curl reads a bounded amount in each call, which once a frame would cap the speed.
   void exchangeBytes() {
     const auto deadline = std::chrono::steady_clock::now() + kFrameBudget;
     int count = 0;

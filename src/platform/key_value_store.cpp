@@ -1,10 +1,9 @@
 #include "platform/key_value_store.h"
 
-#include <charconv>
-
 #include <sqlite3.h>
 
 #include "base/log.h"
+#include "base/num_ex.h"
 
 namespace pemo {
 
@@ -96,11 +95,7 @@ std::string KeyValueStore::getString(std::string_view key, std::string_view fall
 }
 
 std::int64_t KeyValueStore::getInteger(std::string_view key, std::int64_t fallback) const {
-  const std::string text = getString(key);
-  const char* end = text.data() + text.size();
-  std::int64_t value = 0;
-  const auto [stop, failure] = std::from_chars(text.data(), end, value);
-  return failure == std::errc() && stop == end ? value : fallback;
+  return NumEx::parseInteger(getString(key)).value_or(fallback);
 }
 
 void KeyValueStore::setString(std::string_view key, std::string_view value) {
