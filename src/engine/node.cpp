@@ -24,6 +24,7 @@ Node::Node(const Node& other)
       rotation_(other.rotation_),
       follow_(other.follow_),
       fillsScreen_(other.fillsScreen_),
+      sizeFixed_(other.sizeFixed_),
       tint_(other.tint_),
       opacity_(other.opacity_),
       visible_(other.visible_),
@@ -186,17 +187,27 @@ Node& Node::setAnchor(Vec2 anchor) {
 }
 
 Node& Node::setSize(Size size) {
-  if (size == size_) return *this;
+  sizeFixed_ = true;
+  resize(size);
+  return *this;
+}
+
+void Node::setNaturalSize(Size size) {
+  if (!sizeFixed_) resize(size);
+}
+
+void Node::resize(Size size) {
+  if (size == size_) return;
   const Size growth{size.width - size_.width, size.height - size_.height};
   size_ = size;
   moved_ = true;
   for (const auto& child : children_) {
     const Vec2 stretch = growth.at(child->follow_.size);
     child->setPosition(child->position_ + growth.at(child->follow_.position));
+    if (stretch == Vec2{}) continue;
     child->setSize({child->size_.width + stretch.x, child->size_.height + stretch.y});
   }
   onResized();
-  return *this;
 }
 
 Node& Node::setScale(Vec2 scale) {

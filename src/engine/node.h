@@ -152,7 +152,11 @@ class Node : public Tracked {
   Vec2 anchor() const { return anchor_; }
   Node& setAnchor(Vec2 anchor);
   Size size() const { return size_; }
+  /// Also fixes the size of a node that would take it from its picture or text.
   Node& setSize(Size size);
+  bool hasFixedSize() const { return sizeFixed_; }
+  /// Lets the next picture or text decide the size again.
+  void freeSize() { sizeFixed_ = false; }
   Vec2 scale() const { return scale_; }
   Node& setScale(Vec2 scale);
   Node& setScale(float scale) { return setScale(Vec2{scale, scale}); }
@@ -259,6 +263,9 @@ class Node : public Tracked {
   /// Runs on a fresh copy once it has its children.
   virtual void onCloned() {}
 
+  /// Takes the size of the content, unless one was fixed.
+  void setNaturalSize(Size size);
+
   virtual void onEnter() {}
   virtual void onExit() {}
   virtual void onCleanup() {}
@@ -274,6 +281,7 @@ class Node : public Tracked {
   };
 
   Node& adopt(std::unique_ptr<Node> child);
+  void resize(Size size);
   void insertByZ(std::unique_ptr<Node> child);
   std::unique_ptr<Node> extract(Node& child);
   Node& requireNode(std::string_view name) const;
@@ -300,6 +308,7 @@ class Node : public Tracked {
   mutable Affine toParent_;
   mutable bool moved_ = true;
   bool fillsScreen_ = false;
+  bool sizeFixed_ = false;
 
   Color tint_;
   int opacity_ = kOpaque;

@@ -1,9 +1,17 @@
 #include "engine/stage.h"
 
+#include "engine/render/pictures.h"
+#include "engine/text/fonts.h"
+
 namespace pemo {
 
 Stage::Stage(Files& files, Log& log)
-    : files_(files), log_(log), viewport_({}, DesignResolution{}.size), scheduler_(log) {
+    : files_(files),
+      log_(log),
+      viewport_({}, DesignResolution{}.size),
+      pictures_(std::make_unique<Pictures>(files, log)),
+      fonts_(std::make_unique<Fonts>(files, *pictures_, log)),
+      scheduler_(log) {
   replaceScene();
 }
 

@@ -11,6 +11,8 @@
 namespace pemo {
 
 class Files;
+class Fonts;
+class Pictures;
 
 /// The world that nodes live in: the one scene, its time, its viewport and what nodes share.
 /// It must outlive every node.
@@ -21,6 +23,8 @@ class Stage {
 
   Files& files() const { return files_; }
   Log& log() const { return log_; }
+  Pictures& pictures() const { return *pictures_; }
+  Fonts& fonts() const { return *fonts_; }
   Scheduler& scheduler() { return scheduler_; }
 
   /// The root of everything that shows. It has the size of the visible area.
@@ -57,6 +61,8 @@ class Stage {
   Files& files_;
   Log& log_;
   Viewport viewport_;
+  std::unique_ptr<Pictures> pictures_;
+  std::unique_ptr<Fonts> fonts_;
   std::function<void()> clickSound_;
   int nodeCount_ = 0;
 

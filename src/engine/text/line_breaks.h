@@ -1,0 +1,22 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace pemo {
+
+/// The characters from `begin` up to `end`, without the line feed that may follow them.
+struct TextLine {
+  std::size_t begin = 0;
+  std::size_t end = 0;
+  float width = 0;  ///< Without the spaces at which it was wrapped.
+};
+
+/// Splits `text`, whose characters are as wide as `advances` says, at line feeds and wherever it
+/// would pass `width`. Words and numbers stay whole if they can, closing punctuation starts no
+/// line and opening punctuation ends none. There is always at least one line.
+std::vector<TextLine> breakLines(std::u32string_view text, std::span<const float> advances,
+                                 float width);
+
+}  // namespace pemo
