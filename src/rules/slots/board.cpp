@@ -29,6 +29,17 @@ std::string Board::toString() const {
   return fmt::format("{} / {} / {}", row(0), row(1), row(2));
 }
 
+Run leadingRun(std::span<const int> symbols, int wild) {
+  Run run{.symbol = wild};
+  for (const int symbol : symbols) {
+    if (symbol == Board::kEmpty) break;
+    if (run.symbol == wild) run.symbol = symbol;
+    if (symbol != run.symbol && symbol != wild) break;
+    ++run.length;
+  }
+  return run;
+}
+
 std::vector<PayEntry> payEntriesUpTo(std::span<const RunPays> table, int maxTimes) {
   std::vector<PayEntry> entries;
   for (int icon = 1; icon <= std::ssize(table); ++icon) {

@@ -55,6 +55,18 @@ class Board {
 inline constexpr Numbered<std::array<int, Board::kRows>, Board::kColumns> kReelPositions{
     {{{11, 6, 1}, {12, 7, 2}, {13, 8, 3}, {14, 9, 4}, {15, 10, 5}}}};
 
+/// Equal symbols in a row. A longer run is the greater one; then the one of the higher symbol.
+struct Run {
+  int length = 0;
+  int symbol = 0;
+
+  auto operator<=>(const Run&) const = default;
+};
+
+/// The run that `symbols` begin with, up to an empty position. `wild` continues any run, and is the
+/// symbol of a run that has no other.
+Run leadingRun(std::span<const int> symbols, int wild);
+
 /// A symbol's multipliers, indexed by the length of the run from 0 to 5.
 using RunPays = std::array<int, Board::kColumns + 1>;
 

@@ -18,24 +18,10 @@ constexpr int kIconsBeyondBoxes = 2;
 constexpr double kPlacementSeconds = 0.1;
 constexpr FillRule kFill{.total = calcTimesByMap, .lastSymbol = kLastHero, .timeLimit = 2};
 
-struct Run {
-  int symbol = huj5Def::kIconEnumAny;
-  int length = 0;
-};
-
-Run leadingRun(std::span<const int> symbols) {
-  Run run;
-  for (const int symbol : symbols) {
-    if (symbol == Board::kEmpty) break;
-    if (run.symbol == huj5Def::kIconEnumAny) run.symbol = symbol;
-    if (symbol != run.symbol && symbol != huj5Def::kIconEnumAny) break;
-    ++run.length;
-  }
-  return run;
-}
+Run heroRun(std::span<const int> symbols) { return leadingRun(symbols, huj5Def::kIconEnumAny); }
 
 bool isSuperLine(const Board::Symbols& symbols) {
-  const Run run = leadingRun(std::span(symbols).first(kSuperLength));
+  const Run run = heroRun(std::span(symbols).first(kSuperLength));
   return run.length == kSuperLength && run.symbol >= kFirstHero && run.symbol <= kLastHero;
 }
 
@@ -75,7 +61,7 @@ Board singleRunMap(RandomSource& random, int times) {
 }  // namespace
 
 int calcLineTimes(const Board::Symbols& symbols) {
-  const Run run = leadingRun(symbols);
+  const Run run = heroRun(symbols);
   return huj5Def::getTimes(run.symbol, run.length);
 }
 
@@ -93,7 +79,7 @@ Fabrication calcWinInfo(const Board& board) {
     const Board::Symbols symbols = board.read(positions);
     if (calcLineTimes(symbols) == 0) continue;
     result.win_lines.push_back(line);
-    winning.insert(positions.begin(), positions.begin() + leadingRun(symbols).length);
+    winning.insert(positions.begin(), positions.begin() + heroRun(symbols).length);
     if (isSuperLine(symbols)) result.super_lines.push_back(line);
   }
   result.win_pos_list.assign(winning.begin(), winning.end());
