@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "base/error.h"
 #include "base/log.h"
 #include "base/processor_clock.h"
 #include "base/random_source.h"
