@@ -64,9 +64,11 @@ def _image(element):
     scheme, _, emoji = element.get("href", "").partition(":")
     if scheme != "emoji":
         raise BakeError(f"missing image {element.get('href')!r}: only emoji can be referred to")
-    element.set("href", "data:image/png;base64," + base64.b64encode(typeface.emoji_png(emoji)).decode())
-    if "width" not in element.attrib:
-        element.attrib.update(_EMOJI_BOX)
+    given = {name: element.attrib.pop(name) for name in _EMOJI_BOX if name in element.attrib}
+    del element.attrib["href"]
+    element.tag = "g"  # rsvg-convert misjudges the bounds of an image that has its own transform and filter
+    _add(element, "image", href="data:image/png;base64," + base64.b64encode(typeface.emoji_png(emoji)).decode(),
+         **(given if "width" in given else _EMOJI_BOX))
 
 
 _ELEMENTS = {"title-text": _title_text, "rim": _rim, "image": _image}
