@@ -251,7 +251,7 @@ class Node : public Tracked {
   virtual TouchClaim claimTouch(Vec2 world);
   /// Each event of a touch that the node has claimed.
   virtual void touched(const Touch&) {}
-  /// Sees each event of a touch that a descendant has claimed. True takes the touch away from it.
+  /// Previews each event of a touch that it or a descendant has claimed. True takes it for itself.
   virtual bool interceptTouch(const Touch&) { return false; }
   /// Draws the node itself, in its own space.
   virtual void draw(Painter&) const {}

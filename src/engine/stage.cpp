@@ -1,5 +1,7 @@
 #include "engine/stage.h"
 
+#include "engine/input_router.h"
+#include "engine/layout/layout_loader.h"
 #include "engine/render/pictures.h"
 #include "engine/text/fonts.h"
 
@@ -11,6 +13,8 @@ Stage::Stage(Files& files, Log& log)
       viewport_({}, DesignResolution{}.size),
       pictures_(std::make_unique<Pictures>(files, log)),
       fonts_(std::make_unique<Fonts>(files, *pictures_, log)),
+      input_(std::make_unique<InputRouter>(*this)),
+      layouts_(std::make_unique<LayoutLoader>(*this)),
       scheduler_(log) {
   replaceScene();
 }

@@ -12,6 +12,8 @@ namespace pemo {
 
 class Files;
 class Fonts;
+class InputRouter;
+class LayoutLoader;
 class Pictures;
 
 /// The world that nodes live in: the one scene, its time, its viewport and what nodes share.
@@ -25,6 +27,8 @@ class Stage {
   Log& log() const { return log_; }
   Pictures& pictures() const { return *pictures_; }
   Fonts& fonts() const { return *fonts_; }
+  InputRouter& input() const { return *input_; }
+  LayoutLoader& layouts() const { return *layouts_; }
   Scheduler& scheduler() { return scheduler_; }
 
   /// The root of everything that shows. It has the size of the visible area.
@@ -63,6 +67,8 @@ class Stage {
   Viewport viewport_;
   std::unique_ptr<Pictures> pictures_;
   std::unique_ptr<Fonts> fonts_;
+  std::unique_ptr<InputRouter> input_;
+  std::unique_ptr<LayoutLoader> layouts_;
   std::function<void()> clickSound_;
   int nodeCount_ = 0;
 

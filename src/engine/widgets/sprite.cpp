@@ -67,18 +67,19 @@ Sprite& Sprite::setBlend(Blend blend) {
   return *this;
 }
 
-void Sprite::draw(Painter& painter) const {
-  if (!picture_ || size().width <= 0 || size().height <= 0) return;
+void Sprite::draw(Painter& painter) const { drawPicture(painter, picture_); }
+
+void Sprite::drawPicture(Painter& painter, const Picture& picture) const {
+  if (!picture || size().width <= 0 || size().height <= 0) return;
   const Brush brush{.blend = blend_, .flipX = flippedX_, .flipY = flippedY_};
-  if (insets_ != Insets{}) return painter.nineSlice(picture_, localBox(), insets_, brush);
+  if (insets_ != Insets{}) return painter.nineSlice(picture, localBox(), insets_, brush);
   switch (fit_) {
     case Fit::stretch:
-      return painter.picture(picture_, localBox(), brush);
+      return painter.picture(picture, localBox(), brush);
     case Fit::cover:
-      return painter.picture(picture_.cut(largestInside(picture_.size(), size())), localBox(),
-                             brush);
+      return painter.picture(picture.cut(largestInside(picture.size(), size())), localBox(), brush);
     case Fit::contain:
-      return painter.picture(picture_, largestInside(size(), picture_.size()), brush);
+      return painter.picture(picture, largestInside(size(), picture.size()), brush);
   }
 }
 

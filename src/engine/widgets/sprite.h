@@ -46,6 +46,9 @@ class Sprite : public Widget {
   Sprite(const Sprite&) = default;
   std::unique_ptr<Node> cloneSelf() const override;
 
+  /// Draws any picture as it would its own.
+  void drawPicture(Painter& painter, const Picture& picture) const;
+
  private:
   Sprite& assign(Picture picture, std::string_view path);
 
