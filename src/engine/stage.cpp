@@ -1,5 +1,7 @@
 #include "engine/stage.h"
 
+#include "base/random_source.h"
+#include "engine/clips/clip_library.h"
 #include "engine/input_router.h"
 #include "engine/layout/layout_loader.h"
 #include "engine/render/pictures.h"
@@ -13,6 +15,8 @@ Stage::Stage(Files& files, Log& log)
       viewport_({}, DesignResolution{}.size),
       pictures_(std::make_unique<Pictures>(files, log)),
       fonts_(std::make_unique<Fonts>(files, *pictures_, log)),
+      clips_(std::make_unique<ClipLibrary>(*this)),
+      effectsRandom_(std::make_unique<RandomSource>(1)),
       input_(std::make_unique<InputRouter>(*this)),
       layouts_(std::make_unique<LayoutLoader>(*this)),
       scheduler_(log) {

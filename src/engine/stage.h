@@ -10,11 +10,13 @@
 
 namespace pemo {
 
+class ClipLibrary;
 class Files;
 class Fonts;
 class InputRouter;
 class LayoutLoader;
 class Pictures;
+class RandomSource;
 
 /// The world that nodes live in: the one scene, its time, its viewport and what nodes share.
 /// It must outlive every node.
@@ -29,6 +31,9 @@ class Stage {
   Fonts& fonts() const { return *fonts_; }
   InputRouter& input() const { return *input_; }
   LayoutLoader& layouts() const { return *layouts_; }
+  ClipLibrary& clips() const { return *clips_; }
+  /// For what only decorates, so that it leaves the draws of the app's own source alone.
+  RandomSource& effectsRandom() const { return *effectsRandom_; }
   Scheduler& scheduler() { return scheduler_; }
 
   /// The root of everything that shows. It has the size of the visible area.
@@ -67,6 +72,8 @@ class Stage {
   Viewport viewport_;
   std::unique_ptr<Pictures> pictures_;
   std::unique_ptr<Fonts> fonts_;
+  std::unique_ptr<ClipLibrary> clips_;
+  std::unique_ptr<RandomSource> effectsRandom_;
   std::unique_ptr<InputRouter> input_;
   std::unique_ptr<LayoutLoader> layouts_;
   std::function<void()> clickSound_;

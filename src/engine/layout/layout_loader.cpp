@@ -7,6 +7,8 @@
 
 #include "base/error.h"
 #include "base/log.h"
+#include "engine/clips/clip_player.h"
+#include "engine/clips/motion.h"
 #include "engine/layout/common_keys.h"
 #include "engine/layout/node_types.h"
 #include "engine/layout/repetition.h"
@@ -61,6 +63,13 @@ struct Recipe {
   std::list<Overrides> overrides;
 };
 
+void animate(Node& node, Properties& keys) {
+  if (const Json* motion = keys.find("motion")) node.setIdleAction(act::motion(*motion));
+  if (const Json* clips = keys.find("clips")) {
+    ClipPlayer::addTimeline(node, Json::Object{{"clips", *clips}}, "layout " + node.name());
+  }
+}
+
 class Builder {
  public:
   Builder(Stage& stage, LayoutLoader& loader) : stage_(stage), loader_(loader) {}
@@ -75,6 +84,7 @@ class Builder {
     applyCommonKeys(*node, recipe.keys);
     if (scope.depth == 0 && recipe.keys.get("fill", false)) node->fillScreen();
     buildChildren(*node, recipe);
+    animate(*node, recipe.keys);
     recipe.keys.rejectUnread();
     rejectUnusedOverrides(recipe);
     return node;

@@ -4,8 +4,12 @@
 
 #include <fmt/format.h>
 
+#include "engine/clips/clip_library.h"
+#include "engine/clips/clip_player.h"
 #include "engine/layout/text_keys.h"
 #include "engine/layout/values.h"
+#include "engine/particles.h"
+#include "engine/stage.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/check_box.h"
 #include "engine/widgets/edit_box.h"
@@ -148,6 +152,26 @@ NodePtr makeQrCode(Stage& stage, Properties& keys) {
   return std::make_unique<QrCode>(stage, keys.get("text", ""));
 }
 
+NodePtr makeClip(Stage& stage, Properties& keys) {
+  auto player = std::make_unique<ClipPlayer>(stage, keys.at("file").asString());
+  if (const Json* skin = keys.find("skin")) player->setSkin(skin->asString());
+  const Loop loop{keys.get("loop", false)};
+  if (const Json* clip = keys.find("play")) player->play(clip->asString(), loop);
+  player->setAnchor(kCentre);
+  return player;
+}
+
+NodePtr makeParticles(Stage& stage, Properties& keys) {
+  const Json& effect = keys.at("effect");
+  ClipLibrary& library = stage.clips();
+  auto particles =
+      std::make_unique<Particles>(stage, effect.isString() ? library.effect(effect.asString())
+                                                           : library.describedEffect(effect));
+  if (!keys.get("emitting", true)) particles->stop();
+  particles->setAnchor(kCentre);
+  return particles;
+}
+
 struct NodeType {
   std::string_view name;
   NodePtr (*make)(Stage&, Properties&);
@@ -167,6 +191,8 @@ constexpr NodeType kNodeTypes[] = {
     {"pages", makeScrolling<PageView>},
     {"edit", makeEditBox},
     {"qr", makeQrCode},
+    {"clip", makeClip},
+    {"particles", makeParticles},
 };
 
 }  // namespace

@@ -29,27 +29,10 @@ Json filledText(const Json& original, const Json::Object& variables) {
   return text == original.asString() ? original : Json(text);
 }
 
-Json filled(const Json& original, Json::Object variables);
-
 Json filledMembers(const Json& original, const Json::Object& variables) {
   Json result = original;
   for (const auto& [key, member] : original.members()) result.set(key, filled(member, variables));
   return result;
-}
-
-Json filled(const Json& original, Json::Object variables) {
-  if (original.isString()) return filledText(original, variables);
-  if (original.isArray()) {
-    Json::Array items;
-    for (const Json& item : original.items()) items.push_back(filled(item, variables));
-    return items;
-  }
-  if (!original.isObject()) return original;
-  // A repetition inside another has its own counter.
-  if (isRepeated(original)) {
-    std::erase_if(variables, [&](const auto& entry) { return entry.first == counterOf(original); });
-  }
-  return filledMembers(original, variables);
 }
 
 Json::Object variablesOf(const Json& description, int index) {
@@ -75,6 +58,21 @@ Vec2 offsetOf(const Json& description, int index) {
 }
 
 }  // namespace
+
+Json filled(const Json& original, Json::Object variables) {
+  if (original.isString()) return filledText(original, variables);
+  if (original.isArray()) {
+    Json::Array items;
+    for (const Json& item : original.items()) items.push_back(filled(item, variables));
+    return items == original.items() ? original : Json(std::move(items));
+  }
+  if (!original.isObject()) return original;
+  // A repetition inside another has its own counter.
+  if (isRepeated(original)) {
+    std::erase_if(variables, [&](const auto& entry) { return entry.first == counterOf(original); });
+  }
+  return filledMembers(original, variables);
+}
 
 bool isRepeated(const Json& description) {
   const auto has = [&](std::string_view key) {

@@ -13,6 +13,9 @@ struct Copy {
   Vec2 offset;       ///< From the place of the first copy.
 };
 
+/// `original` with each `{name}` in its texts, at any depth, replaced by that variable.
+Json filled(const Json& original, Json::Object variables);
+
 bool isRepeated(const Json& description);
 std::vector<Copy> copiesOf(const Json& description);
 
