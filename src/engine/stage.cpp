@@ -5,6 +5,7 @@
 #include "engine/input_router.h"
 #include "engine/layout/layout_loader.h"
 #include "engine/render/pictures.h"
+#include "engine/render/renderer.h"
 #include "engine/text/fonts.h"
 
 namespace pemo {
@@ -19,6 +20,7 @@ Stage::Stage(Files& files, Log& log)
       effectsRandom_(std::make_unique<RandomSource>(1)),
       input_(std::make_unique<InputRouter>(*this)),
       layouts_(std::make_unique<LayoutLoader>(*this)),
+      renderer_(std::make_unique<Renderer>(*this)),
       scheduler_(log) {
   replaceScene();
 }
@@ -58,6 +60,18 @@ void Stage::setViewport(const Viewport& viewport) {
     if (node.fillsScreen()) node.fillScreen();
     return false;
   });
+}
+
+bool Stage::capture(const Node& node, const std::filesystem::path& file, float scale) {
+  return writePng(file, renderer_->capture(node, scale));
+}
+
+Picture Stage::capture(const Node& node) {
+  return Picture(renderer_->capture(node, Picture::kPixelsPerUnit));
+}
+
+bool Stage::captureScreen(const std::filesystem::path& file) {
+  return writePng(file, renderer_->screenshot());
 }
 
 void Stage::playClickSound() const {

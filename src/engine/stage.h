@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -15,8 +16,10 @@ class Files;
 class Fonts;
 class InputRouter;
 class LayoutLoader;
+class Picture;
 class Pictures;
 class RandomSource;
+class Renderer;
 
 /// The world that nodes live in: the one scene, its time, its viewport and what nodes share.
 /// It must outlive every node.
@@ -34,6 +37,7 @@ class Stage {
   ClipLibrary& clips() const { return *clips_; }
   /// For what only decorates, so that it leaves the draws of the app's own source alone.
   RandomSource& effectsRandom() const { return *effectsRandom_; }
+  Renderer& renderer() const { return *renderer_; }
   Scheduler& scheduler() { return scheduler_; }
 
   /// The root of everything that shows. It has the size of the visible area.
@@ -52,6 +56,14 @@ class Stage {
   void setDesignResolution(DesignResolution design) {
     setViewport({design, viewport_.framePixels()});
   }
+
+  /// Draws a node's box with its descendants into a PNG file, at `scale` pixels to the unit. The
+  /// node may be hidden, out of the scene or larger than the window. False if nothing was written.
+  bool capture(const Node& node, const std::filesystem::path& file, float scale = 1);
+  /// The same into a picture of the node's size.
+  Picture capture(const Node& node);
+  /// Writes what the window shows into a PNG file.
+  bool captureScreen(const std::filesystem::path& file);
 
   /// Says how a click sounds; `Widget::onClick` plays it.
   void setClickSound(std::function<void()> play) { clickSound_ = std::move(play); }
@@ -76,6 +88,7 @@ class Stage {
   std::unique_ptr<RandomSource> effectsRandom_;
   std::unique_ptr<InputRouter> input_;
   std::unique_ptr<LayoutLoader> layouts_;
+  std::unique_ptr<Renderer> renderer_;
   std::function<void()> clickSound_;
   int nodeCount_ = 0;
 

@@ -65,6 +65,19 @@ class Painter {
   void text(std::span<const PlacedGlyph> glyphs, const TextStyle& style, GlyphScale& scale);
 
  private:
+  struct Mapping;
+  struct GlyphGrid;
+
+  bool mayShow(const Rect& rect) const;
+  /// A colour as it goes into a vertex.
+  Color shade(Color color, Blend blend = Blend::normal) const;
+  /// `drawn` is the size that the picture takes in the node's space.
+  Mapping map(const Picture& picture, Size drawn);
+  /// Draws the part `shares` of a picture on `rect`.
+  void patch(const Mapping& mapping, const Rect& rect, const Rect& shares, Color shaded);
+  void glyphPass(std::span<const PlacedGlyph> glyphs, const TextStyle& style, const GlyphGrid& grid,
+                 Vec2 offset);
+
   DrawList& list_;
   TextureCache& textures_;
   const Cascade& cascade_;

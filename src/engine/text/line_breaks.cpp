@@ -22,7 +22,7 @@ std::size_t lineEnd(std::u32string_view text, std::span<const float> advances, s
   for (std::size_t next = begin; next < text.size(); ++next) {
     if (text[next] == U'\n') return next;
     used += advances[next];
-    if (used <= width + kSlack || next == begin || text[next] == U' ') continue;
+    if (width <= 0 || used <= width + kSlack || next == begin || text[next] == U' ') continue;
     for (std::size_t end = next; end > begin; --end) {
       if (canBreakBetween(text[end - 1], text[end])) return end;
     }
@@ -46,6 +46,10 @@ std::vector<TextLine> breakLines(std::u32string_view text, std::span<const float
     begin = wrapped ? end : end + 1;
   }
   return lines;
+}
+
+float widest(std::span<const TextLine> lines) {
+  return std::ranges::max(lines, {}, &TextLine::width).width;
 }
 
 }  // namespace pemo

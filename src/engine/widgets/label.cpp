@@ -9,12 +9,7 @@
 namespace pemo {
 namespace {
 
-constexpr float kUnbounded = std::numeric_limits<float>::infinity();
 constexpr char32_t kEllipsis = U'…';
-
-float widest(std::span<const TextLine> lines) {
-  return std::ranges::max(lines, {}, &TextLine::width).width;
-}
 
 }  // namespace
 
@@ -115,7 +110,7 @@ Label& Label::layOut() {
 
   const float width = hasFixedSize() ? size().width : wrapWidth_;
   shrink_ = 1;
-  breakAt(width > 0 ? width : kUnbounded);
+  breakAt(width);
   if (width > 0 && overflow_ == Overflow::shrink) shrinkToFit(width);
   if (width > 0 && overflow_ == Overflow::ellipsis) cutToFit(width);
 
@@ -131,9 +126,8 @@ void Label::shrinkToFit(float width) {
   constexpr float kStep = 0.96f;
   constexpr float kSmallest = 0.2f;
   // A box that is one line high keeps to one line, however small the text gets.
-  const bool oneLine = linesAllowed() == 1;
-  if (oneLine) {
-    breakAt(kUnbounded);
+  if (linesAllowed() == 1) {
+    breakAt(0);
     shrink_ = width / std::max(width, widest(lines_));
     return;
   }

@@ -1,0 +1,160 @@
+#include "engine/render/texture_cache.h"
+
+#include "base/log.h"
+#include "engine/render/pixel_ops.h"
+#include "engine/render/texture.h"
+#include "engine/text/fonts.h"
+
+namespace pemo {
+namespace {
+
+constexpr int kPageSide = 2048;
+constexpr int kLongestPackedSide = 768;
+constexpr int kLargestPackedArea = 400 * 400;
+/// Reducing a picture means decoding it again, so it is rationed and kept to modest ones.
+constexpr int kReductionsPerFrame = 2;
+constexpr float kLargestReducedArea = 1024 * 1024;
+/// A page that shows less of itself than this is mostly leftovers, and worth packing afresh.
+constexpr float kSparseShare = 0.15f;
+
+std::uint64_t glyphKey(char32_t character, const TextStyle& style, GlyphShape shape) {
+  constexpr int kFieldBits = 12;
+  constexpr float kStepsPerPixel = 8;
+  std::uint64_t key = character << 2 | (style.face == FontFace::serif) << 1 | style.bold;
+  for (const float length : {shape.size, shape.outline, shape.shift}) {
+    key = key << kFieldBits | static_cast<int>(length * kStepsPerPixel + 0.5f) % (1 << kFieldBits);
+  }
+  return key;
+}
+
+}  // namespace
+
+TextureCache::~TextureCache() {
+  for (const auto& texture : textures_) texture->release();
+}
+
+void TextureCache::beginFrame(bool still) {
+  releaseIdle(kIdleFrames);
+  keepToBudget();
+  ++frame_;
+  reductionsLeft_ = still ? std::numeric_limits<int>::max() : kReductionsPerFrame;
+}
+
+void TextureCache::releaseUnused() { releaseIdle(0); }
+
+void TextureCache::releaseIdle(std::uint64_t frames) {
+  for (const auto& texture : textures_) {
+    const bool orphaned = texture.use_count() == 1;
+    if (orphaned || frame_ - texture->lastDrawn() > frames) texture->release();
+  }
+  forgetReleased();
+}
+
+void TextureCache::keepToBudget() {
+  const auto worth = [this](const auto& texture) {
+    return std::pair(texture->lastDrawn(), texture->shareDrawn(frame_));
+  };
+  while (bytes() > kBudgetBytes) {
+    Texture& least = **std::ranges::min_element(textures_, {}, worth);
+    const float share = least.shareDrawn(frame_);
+    if (share >= kSparseShare) return;
+    least.release();
+    forgetReleased();
+    // What it showed needs a new place first.
+    if (share > 0) return;
+  }
+}
+
+void TextureCache::forgetReleased() {
+  if (std::erase_if(textures_, std::mem_fn(&Texture::isReleased)) == 0) return;
+  std::erase_if(glyphs_, [this](const auto& entry) { return !isPlaced(entry.second.slot); });
+}
+
+std::size_t TextureCache::bytes() const {
+  std::size_t total = 0;
+  for (const auto& texture : textures_) {
+    total += static_cast<std::size_t>(texture->size().width * texture->size().height);
+  }
+  return total * sizeof(Color);
+}
+
+bool TextureCache::isPlaced(const TextureSlot& slot) const {
+  return slot.texture && !slot.texture->isReleased();
+}
+
+void TextureCache::place(TextureSlot& slot, Bitmap bitmap) {
+  if (std::max(bitmap.width, bitmap.height) > kLongestPackedSide ||
+      bitmap.width * bitmap.height > kLargestPackedArea) {
+    const auto& alone = textures_.emplace_back(std::make_shared<Texture>(std::move(bitmap)));
+    slot = {alone, {0, 0, alone->size().width, alone->size().height}};
+    return;
+  }
+  // The newest page first: what appears together then lies together.
+  for (auto page = textures_.rbegin(); page != textures_.rend(); ++page) {
+    if (const auto pixels = (*page)->pack(bitmap)) {
+      slot = {*page, *pixels};
+      return;
+    }
+  }
+  const auto& page = textures_.emplace_back(std::make_shared<Texture>(kPageSide));
+  slot = {page, page->pack(bitmap).value()};
+}
+
+const TextureSlot& TextureCache::markDrawn(TextureSlot& slot) const {
+  if (std::exchange(slot.lastDrawn, frame_) != frame_) {
+    slot.texture->markDrawn(frame_, slot.pixels.width * slot.pixels.height);
+  }
+  return slot;
+}
+
+const TextureSlot* TextureCache::picture(PictureSource& source, bool gray, int level) {
+  auto& slots = gray ? source.gray : source.coloured;
+  if (level > 0 && !isPlaced(slots[level])) {
+    const bool modest = source.pixels.width * source.pixels.height <= kLargestReducedArea;
+    if (!modest || reductionsLeft_-- <= 0) level = 0;
+  }
+  TextureSlot& slot = slots[level];
+  if (!isPlaced(slot) && !load(source, gray, level, slot)) return nullptr;
+  return &markDrawn(slot);
+}
+
+bool TextureCache::load(PictureSource& source, bool gray, int level, TextureSlot& slot) {
+  if (source.broken) return false;
+  auto bitmap = source.file.empty() ? source.bitmap : readImage(source.file);
+  if (!bitmap) {
+    source.broken = true;
+    log_.error(source.file.string(), "the picture cannot be decoded");
+    return false;
+  }
+  premultiply(*bitmap);
+  if (gray) makeGray(*bitmap);
+  Size exact = bitmap->size();
+  for (int step = 0; step < level; ++step) {
+    bitmap = halved(*bitmap);
+    exact = {exact.width / 2, exact.height / 2};
+  }
+  place(slot, std::move(*bitmap));
+  slot.pixels.width = exact.width;
+  slot.pixels.height = exact.height;
+  return true;
+}
+
+const TextureCache::Glyph& TextureCache::glyph(char32_t character, const TextStyle& style,
+                                               GlyphShape shape) {
+  const auto [entry, isNew] = glyphs_.try_emplace(glyphKey(character, style, shape));
+  Glyph& glyph = entry->second;
+  if (isNew) {
+    GlyphImage image = fonts_.rasterise(character, style, shape);
+    glyph.corner = image.corner;
+    if (!image.bitmap.pixels.empty()) place(glyph.slot, std::move(image.bitmap));
+  }
+  if (glyph.slot.texture) markDrawn(glyph.slot);
+  return glyph;
+}
+
+const TextureSlot& TextureCache::white() {
+  if (!isPlaced(white_)) place(white_, Bitmap(2, 2, kWhite));
+  return markDrawn(white_);
+}
+
+}  // namespace pemo

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "engine/render/picture_source.h"
+#include "engine/text/text_style.h"
+#include "platform/typeface.h"
+
+namespace pemo {
+
+class Fonts;
+class Log;
+
+/// Gives pictures and glyphs a place in a texture as they are drawn, and takes it back when they
+/// no longer are. Small ones share atlas pages, so that most of a screen is one batch.
+class TextureCache {
+ public:
+  struct Glyph {
+    TextureSlot slot;  ///< Without a texture for a blank.
+    Vec2 corner;
+  };
+
+  /// What textures may take before those out of sight are released early.
+  static constexpr std::size_t kBudgetBytes = 160 << 20;
+  static constexpr int kIdleFrames = 1800;
+
+  TextureCache(Fonts& fonts, Log& log) : fonts_(fonts), log_(log) {}
+  ~TextureCache();
+
+  /// Releases what has long been idle or is over the budget. A `still` is worth any wait.
+  void beginFrame(bool still);
+  /// Releases every texture that the last frame did not draw.
+  void releaseUnused();
+
+  /// The whole of a source, halved `level` times if that is affordable. Null if it is broken.
+  const TextureSlot* picture(PictureSource& source, bool gray, int level);
+  const Glyph& glyph(char32_t character, const TextStyle& style, GlyphShape shape);
+  const TextureSlot& white();
+
+  std::size_t bytes() const;
+
+ private:
+  bool isPlaced(const TextureSlot& slot) const;
+  void place(TextureSlot& slot, Bitmap bitmap);
+  const TextureSlot& markDrawn(TextureSlot& slot) const;
+  bool load(PictureSource& source, bool gray, int level, TextureSlot& slot);
+  void releaseIdle(std::uint64_t frames);
+  void keepToBudget();
+  void forgetReleased();
+
+  Fonts& fonts_;
+  Log& log_;
+  std::vector<std::shared_ptr<Texture>> textures_;
+  std::unordered_map<std::uint64_t, Glyph> glyphs_;
+  TextureSlot white_;
+  std::uint64_t frame_ = 1;
+  int reductionsLeft_ = 0;
+};
+
+}  // namespace pemo
