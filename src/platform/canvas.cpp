@@ -1,6 +1,8 @@
 #include "platform/canvas.h"
 
 #include <SDL2/SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include "base/error.h"
 
@@ -25,6 +27,22 @@ SDL_BlendMode blendMode(Canvas::Mode mode) {
   }
 }
 
+/// Mesa's drivers keep their tables in globals that they never free. Unloading a driver would turn
+/// those into leaks, and make the next window load it all over again.
+void keepDriversLoaded() {
+  std::vector<std::string> libraries;
+  dl_iterate_phdr(
+      [](dl_phdr_info* library, std::size_t, void* names) {
+        static_cast<std::vector<std::string>*>(names)->emplace_back(library->dlpi_name);
+        return 0;
+      },
+      &libraries);
+  for (const std::string& name : libraries) {
+    if (void* handle = dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE))
+      dlclose(handle);
+  }
+}
+
 }  // namespace
 
 void Canvas::Destroy::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
@@ -37,6 +55,7 @@ Canvas::Canvas(SDL_Window& window, bool waitsForDisplay) {
   renderer_.reset(SDL_CreateRenderer(
       &window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | pacing));
   require(renderer_ != nullptr, "OpenGL is not available: {}", SDL_GetError());
+  keepDriversLoaded();
 }
 
 Canvas::Image Canvas::create(Size pixels, int access) {

@@ -5,6 +5,9 @@
 #include "base/error.h"
 #include "platform/canvas.h"
 
+/// For LeakSanitizer: D-Bus, which SDL starts for input methods, keeps a table to the end.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so"; }
+
 namespace pemo {
 namespace {
 

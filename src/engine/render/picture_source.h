@@ -9,7 +9,7 @@
 
 namespace pemo {
 
-struct Texture;
+class Texture;
 
 /// Where some pixels lie in a texture, until that texture is released.
 struct TextureSlot {
