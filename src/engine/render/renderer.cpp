@@ -74,7 +74,7 @@ void Renderer::buildScreen(bool still) {
 }
 
 void Renderer::visit(const Node& node, const Cascade& above) {
-  if (!node.isVisible() || (node.opacity() == 0 && node.cascadesOpacity())) return;
+  if (!node.isVisible() || (node.alpha() == 0 && node.cascadesOpacity())) return;
   drawClipped(node, above, above.toPixels * node.toParent());
 }
 
@@ -102,7 +102,7 @@ void Renderer::drawStencilled(const StencilClip& node, const Cascade& above,
 
 void Renderer::drawTree(const Node& node, const Cascade& above, const Affine& toPixels) {
   Color tint = node.tint();
-  tint.a = static_cast<std::uint8_t>(node.opacity());
+  tint.a = static_cast<std::uint8_t>(std::lround(node.alpha() * Node::kOpaque));
   const Cascade own{toPixels, modulate(above.color, tint), above.gray || node.isGray()};
   Cascade below = own;
   if (!node.cascadesOpacity()) below.color.a = above.color.a;
