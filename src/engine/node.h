@@ -163,6 +163,7 @@ class Node : public Tracked {
   float rotation() const { return rotation_; }
   /// Degrees, clockwise.
   Node& setRotation(float degrees);
+  Follow follow() const { return follow_; }
   Node& setFollow(Follow follow);
   /// Gives the node the size of the visible area, now and whenever that changes.
   Node& fillScreen();

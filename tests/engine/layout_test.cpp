@@ -64,6 +64,20 @@ TEST_F(LayoutTest, LinesUpRowsColumnsAndLists) {
   EXPECT_EQ(root->findNode("b").position(), (Vec2{170, 145}));
   EXPECT_EQ(root->findNode<ListView>("list").item(2).boundingBox(), (Rect{0, 0, 100, 50}));
   EXPECT_EQ(root->findNode<ListView>("list").maxOffset(), 58);
+  root->findNode("list").setSize({140, 100});
+  EXPECT_EQ(root->findNode<ListView>("list").item(2).boundingBox(), (Rect{0, 0, 140, 50}));
+}
+
+TEST_F(LayoutTest, EveryWidgetTypeIsBuiltAndClonedAsItself) {
+  const auto original = stage.layouts().load("res/layouts/widgets.layout");
+  const auto copy = original->clone();
+  for (const auto& child : original->childList()) {
+    const Node& node = *child;
+    const Node& twin = copy->findNode(node.name());
+    EXPECT_EQ(typeid(twin), typeid(node)) << node.name();
+    EXPECT_EQ(twin.getBox(), node.getBox()) << node.name();
+  }
+  EXPECT_THAT(copy->findNode<Widget>("rich").shownText().value(), HasSubstr("获得 1000"));
 }
 
 TEST_F(LayoutTest, AFaultNamesTheFileAndThePlace) {

@@ -16,7 +16,10 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/page_view.h"
 #include "engine/widgets/qr_code.h"
+#include "engine/widgets/radial_progress.h"
+#include "engine/widgets/rich_text.h"
 #include "engine/widgets/slider.h"
+#include "engine/widgets/stencil_clip.h"
 
 namespace pemo::layout {
 namespace {
@@ -65,6 +68,45 @@ NodePtr makeLabel(Stage& stage, Properties& keys) {
   applyLabelKeys(*label, keys);
   label->setText(keys.get("text", ""));
   return label;
+}
+
+void addRun(RichText& text, const Json& run) {
+  if (run.isString()) {
+    text.addText(run.asString());
+    return;
+  }
+  Properties keys(run, {});
+  for (const auto& [key, value] : run.members()) keys.set(key, value);
+  if (const Json* image = keys.find("image")) {
+    text.addPicture(image->asString(), keys.get("height", 0.0f));
+  } else {
+    text.addText(keys.at("text").asString(), readTextStyle(keys, text.style()));
+  }
+  keys.rejectUnread();
+}
+
+NodePtr makeRichText(Stage& stage, Properties& keys) {
+  auto text = std::make_unique<RichText>(stage, readTextStyle(keys));
+  if (const Json* wrap = keys.find("wrap")) {
+    text->setWrapWidth(toLength(*wrap).of(keys.parentSize().width));
+  }
+  if (const Json* runs = keys.find("runs")) {
+    for (const Json& run : runs->items()) addRun(*text, run);
+  }
+  return text;
+}
+
+NodePtr makeStencil(Stage& stage, Properties& keys) {
+  auto stencil = std::make_unique<StencilClip>(stage);
+  applySpriteKeys(stencil->setInverted(keys.get("inverted", false)), keys);
+  return stencil;
+}
+
+NodePtr makeRadial(Stage& stage, Properties& keys) {
+  auto radial = std::make_unique<RadialProgress>(stage);
+  radial->setPercent(keys.get("percent", 0.0f)).setReversed(keys.get("reversed", false));
+  applySpriteKeys(*radial, keys);
+  return radial;
 }
 
 NodePtr makeButton(Stage& stage, Properties& keys) {
@@ -182,6 +224,9 @@ constexpr NodeType kNodeTypes[] = {
     {"panel", makePanel},
     {"sprite", makeSprite},
     {"label", makeLabel},
+    {"rich", makeRichText},
+    {"stencil", makeStencil},
+    {"radial", makeRadial},
     {"button", makeButton},
     {"checkbox", makeCheckBox},
     {"bar", makeBar},

@@ -63,8 +63,9 @@ void ListView::enlist(std::size_t index, Node& item) {
   std::erase_if(items_, [&](const Weak<Node>& old) {
     return !old || old.get() == &item || old->parent() != item.parent();
   });
-  // The list alone places and sizes its items.
-  item.setFollow({});
+  // An item may stretch across the list, but must not grow as the list gets longer.
+  const Vec2 stretch = item.follow().size;
+  item.setFollow({.size = isVertical() ? Vec2{stretch.x, 0} : Vec2{0, stretch.y}});
   items_.emplace(items_.begin() + static_cast<long>(std::min(index, items_.size())), item);
   refresh();
 }
