@@ -43,6 +43,13 @@ void Stage::replaceScene() {
   scene_->setName("scene").fillScreen().setRunning(true);
 }
 
+void Stage::dropCaches() {
+  clips_->clear();
+  layouts_->clear();
+  fonts_->clear();
+  pictures_->clear();
+}
+
 void Stage::update(float dt) {
   scheduler_.step(dt);
   sweep();

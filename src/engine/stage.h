@@ -45,6 +45,9 @@ class Stage {
   /// Cleans up the whole scene and puts an empty one in its place.
   void replaceScene();
 
+  /// Forgets every parsed file and picture, so that updated ones are read afresh.
+  void dropCaches();
+
   /// Steps every action, timer and coroutine, then frees what was removed.
   void update(float dt);
   /// Frees removed nodes and stopped jobs. Never call it from inside a handler.
