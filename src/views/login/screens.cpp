@@ -1,0 +1,7 @@
+#include "views/login/screens.h"
+
+namespace pemo {
+
+void registerLoginScreens(UI& ui) { addLayerGuestRegister(ui); }
+
+}  // namespace pemo

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace pemo {
+
+class UI;
+
+void registerLoginScreens(UI& ui);
+
+// Each screen is private to its file, and adds itself.
+void addLayerGuestRegister(UI& ui);
+
+}  // namespace pemo

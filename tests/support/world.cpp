@@ -1,0 +1,131 @@
+#include "tests/support/world.h"
+
+#include "base/error.h"
+#include "base/utf8.h"
+#include "services/network/net_mgr.h"
+#include "services/session/sign_in.h"
+#include "services/session/user_data.h"
+#include "ui/ui_mgr.h"
+
+namespace pemo {
+namespace {
+
+void appendFaults(const Log& log, std::vector<std::string>& faults) {
+  faults.insert(faults.end(), log.errors().begin(), log.errors().end());
+  for (const std::string& resource : log.missingResources())
+    faults.push_back("missing " + resource);
+}
+
+}  // namespace
+
+World::World(WorldOptions options) : options(options), sandbox({.seed = options.seed}, clock) {}
+
+void World::launch() {
+  if (driver_) appendFaults(app().log, earlierFaults_);
+  driver_.reset();
+  driver_.emplace(AppOptions{.profile = options.profile,
+                             .dataDir = dataDir.path(),
+                             .frame = options.frame,
+                             .seed = options.seed},
+                  clock, phone);
+  driver_->pollOutside = [this] { sandbox.poll(); };
+  app().files.addSearchPath(programDir() / "fixtures");
+
+  app().settings.GAME_IP_LIST = {"127.0.0.1"};
+  app().settings.GAME_SER_PORT = server().port();
+  app().settings.useHost("127.0.0.1");
+}
+
+void World::toLogin() {
+  if (!driver_) launch();
+  until([this] { return app().isStarted(); }, 30, "the boot");
+  settle();
+}
+
+void World::signIn(std::string_view username, std::string_view password) {
+  toLogin();
+  context().signIn.loginWebSer(LoginType::normal, std::string(username), std::string(password));
+  until([this] { return context().ui.getCurScene().name() == SceneHall; }, 10, "the hall");
+  settle();
+}
+
+void World::toHall() {
+  signIn();
+  settle();
+  UIMgr& ui = context().ui;
+  while (ui.getCurLayer() && ui.getCurLayer()->layerName() != "layer_hall_main")
+    ui.closeLayer(uiac::none);
+  settle();
+}
+
+sandbox::Account& World::account() {
+  sandbox::Account* account = sandbox.accounts.byId(context().user.getRoleID());
+  require(account != nullptr, "nobody is signed in");
+  return *account;
+}
+
+void World::until(const std::function<bool()>& condition, double limit, std::string_view what) {
+  const double deadline = clock.elapsed() + limit;
+  while (!condition()) {
+    require(clock.elapsed() < deadline, "waited {} s in vain for {}", limit, what);
+    driver_->frame();
+  }
+}
+
+void World::untilVisible(std::string_view path, double limit) {
+  until([&] { return isVisible(path); }, limit, path);
+}
+
+void World::tap(std::string_view path) {
+  driver_->tap(path);
+  settle();
+}
+
+void World::fill(std::string_view path, std::string_view text) {
+  driver_->type(path, "");
+  for (auto left = utf8::length(this->text(path)); left > 0; --left) {
+    app().handle(input::KeyDown{input::Key::backspace});
+  }
+  app().handle(input::Text{std::string(text)});
+  driver_->frame();
+}
+
+void World::open(std::string_view name) {
+  require(context().ui.pushLayer(name) != nullptr, "no screen is registered as {}", name);
+  settle();
+}
+
+std::string World::tip() {
+  constexpr std::string_view kPath = "layer_message_tips/Text_1";
+  return isVisible(kPath) ? text(kPath) : "";
+}
+
+std::string World::toast() {
+  constexpr std::string_view kPath = "msg_fly_node/Text_1";
+  return isVisible(kPath) ? text(kPath) : "";
+}
+
+std::string World::confirmTip() {
+  untilVisible("layer_message_tips");
+  settle();
+  const std::string shown = tip();
+  tap("layer_message_tips/Button_1");
+  return shown;
+}
+
+std::vector<std::string> World::faults() {
+  std::vector<std::string> faults = earlierFaults_;
+  if (driver_) appendFaults(app().log, faults);
+  appendFaults(sandbox.log, faults);
+  return faults;
+}
+
+std::vector<std::string> World::takeFaults() {
+  const auto taken = faults();
+  earlierFaults_.clear();
+  if (driver_) app().log.clearFaults();
+  sandbox.log.clearFaults();
+  return taken;
+}
+
+}  // namespace pemo
