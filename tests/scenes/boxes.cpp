@@ -49,6 +49,7 @@ void showBoxes(World& world, const Shoot& shoot, bool portrait) {
     if (label->name().starts_with("add_sub_tips")) label->setZOrder(100);
   }
   look("money");
+  world.step(1);
   boxes.errorTrackBack.show("error in timer: no fine node:Button_sure");
   look("error");
 }

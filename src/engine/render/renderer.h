@@ -37,6 +37,7 @@ class Renderer {
   /// Releases every texture that the last frame did not draw. Idle ones also go by themselves.
   void releaseUnusedTextures() { textures_.releaseUnused(); }
   std::size_t textureBytes() const { return textures_.bytes(); }
+  std::size_t textureCount() const { return textures_.count(); }
 
  private:
   Canvas& canvas();

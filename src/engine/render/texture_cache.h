@@ -38,6 +38,7 @@ class TextureCache {
   const TextureSlot& white();
 
   std::size_t bytes() const;
+  std::size_t count() const { return textures_.size(); }
 
  private:
   bool isPlaced(const TextureSlot& slot) const;
