@@ -1,0 +1,158 @@
+#include "sandbox/features/rooms.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "protocol/records/bag.h"
+#include "protocol/records/hall.h"
+
+namespace pemo::sandbox {
+namespace {
+
+constexpr int kIdleTooLong = 1006;
+constexpr auto kAccepted = common_result::common_success;
+constexpr auto kRefused = common_result::common_failed;
+
+}  // namespace
+
+Rooms::Rooms(Sandbox& sandbox) : Feature(sandbox) {
+  Server& server = sandbox.server;
+  server.on(this, &Rooms::enter);
+  server.on(this, &Rooms::reenter);
+  server.on(this, &Rooms::change);
+  server.on(this, &Rooms::tellTrialTime);
+  server.on<req_leave_room>([this](Connection& client, const auto&) {
+    leave(client.player());
+    client.send(notify_leave_room_result{.result = kAccepted});
+  });
+  server.on<req_game_card_leftscore>([this](Connection& client, const auto&) {
+    client.send(notify_game_card_leftscore{.leftscore = script.cardLeftScore});
+  });
+  server.on<req_gm_run>([this](Connection& client, const req_gm_run& request) {
+    if (request.gm_cmd != "money" || request.gm_params.empty()) return;
+    if (addMoney(client.player(), request.gm_params.front())) sendBalance(client);
+  });
+}
+
+const RoomRow* Rooms::roomOf(const Account& player) const {
+  const auto visit = visits_.find(player.role.id);
+  return visit == visits_.end() ? nullptr : visit->second.room;
+}
+
+const RoomRow& Rooms::playIn(const Account& player, int gameType) {
+  const RoomRow* room = roomOf(player);
+  require(room && room->game_type == gameType, "the player is in no room of game {}", gameType);
+  visits_.at(player.role.id).activeAt = sandbox_.clock.elapsed();
+  return *room;
+}
+
+std::int64_t Rooms::balance(const Account& player) const {
+  const RoomRow* room = roomOf(player);
+  return room && room->isExperienceRoom() ? visits_.at(player.role.id).playMoney : player.role.money;
+}
+
+bool Rooms::addMoney(Account& player, std::int64_t amount) {
+  const std::int64_t after = balance(player) + amount;
+  if (after < 0 || !std::in_range<std::int32_t>(after)) return false;
+  const RoomRow* room = roomOf(player);
+  if (!room) return player.addMoney(amount);
+  Visit& visit = visits_.at(player.role.id);
+  visit.activeAt = sandbox_.clock.elapsed();
+  if (!room->isExperienceRoom()) return player.addMoney(amount);
+  visit.playMoney = after;
+  return true;
+}
+
+void Rooms::sendBalance(Connection& client) const {
+  client.send(notify_money_update{.money = static_cast<std::int32_t>(balance(client.player()))});
+}
+
+void Rooms::kick(Account& player) {
+  leave(player);
+  if (Connection* client = sandbox_.server.connectionOf(player)) {
+    client->send(notify_sys_msg{.code = kIdleTooLong});
+  }
+}
+
+void Rooms::onRoleLogin(Connection& client, bool isReconnect) {
+  if (!isReconnect) return leave(client.player());
+  // The role info that has just gone out holds the carried coins.
+  if (balance(client.player()) != client.player().role.money) sendBalance(client);
+}
+
+void Rooms::tick() {
+  const auto idle = std::ranges::find_if(visits_, [this](const auto& entry) {
+    return sandbox_.clock.elapsed() - entry.second.activeAt >= script.idleSeconds;
+  });
+  if (idle != visits_.end()) kick(*sandbox_.accounts.byId(idle->first));
+}
+
+void Rooms::enter(Connection& client, const req_enter_room& request) {
+  Account& player = client.player();
+  const RoomRow* room = sandbox_.tables.getRoomById(request.room_type_id);
+  if (!room || script.refusesEntry || player.role.money < room->need_chip) {
+    return client.send(notify_enter_room_result{.result = kRefused});
+  }
+  leave(player);
+  const double now = sandbox_.clock.elapsed();
+  const Visit visit{.room = room, .id = nextRoomId(*room), .enteredAt = now, .activeAt = now};
+  visits_.emplace(player.role.id, visit);
+  client.send(notify_enter_room_result{.result = kAccepted, .room_id = visit.id});
+  announceSeat(client);
+  for (const Listener& listener : enterListeners_) listener(player, *room);
+}
+
+void Rooms::reenter(Connection& client, const req_enter_room_with_room_id& request) {
+  const auto visit = visits_.find(client.player().role.id);
+  if (script.refusesReentry || visit == visits_.end() || visit->second.id != request.room_id) {
+    leave(client.player());
+    return client.send(notify_room_with_room_id_result{.result = kRefused});
+  }
+  client.send(notify_room_with_room_id_result{.result = kAccepted, .room_id = request.room_id});
+}
+
+void Rooms::change(Connection& client, const req_change_room&) {
+  const RoomRow* room = roomOf(client.player());
+  if (!room || script.refusesChange) return client.send(notify_change_room_result{.result = kRefused});
+  const std::string& id = visits_.at(client.player().role.id).id = nextRoomId(*room);
+  client.send(notify_change_room_result{.result = kAccepted, .room_id = id});
+  announceSeat(client);
+}
+
+void Rooms::tellTrialTime(Connection& client, const req_get_exp_room_time&) {
+  const double left = std::max(0.0, script.trialSeconds - trialSecondsUsed(client.player()));
+  client.send(notify_get_exp_room_time{.times = static_cast<int>(left), .is_end = left == 0});
+}
+
+void Rooms::leave(Account& player) {
+  const RoomRow* room = roomOf(player);
+  if (!room) return;
+  const double used = trialSecondsUsed(player);
+  pastTrialSeconds_[player.role.id] = used;
+  visits_.erase(player.role.id);
+  for (const Listener& listener : leaveListeners_) listener(player, *room);
+  // The client has been showing play money in place of the carried coins.
+  Connection* client = sandbox_.server.connectionOf(player);
+  if (client && room->isExperienceRoom()) client->sendMoney();
+}
+
+void Rooms::announceSeat(Connection& client) const {
+  if (roomOf(client.player())->max_player <= 1) return;
+  const notify_roleinfo_msg& role = client.player().role;
+  client.send(notify_role_enter{.role = {role.id, role.nickname, role.money, role.head_photo, role.sex}, .pos = 1});
+}
+
+std::string Rooms::nextRoomId(const RoomRow& room) {
+  return fmt::format("{}_{}", room.type_id, room.start_index + ++tablesOpened_);
+}
+
+double Rooms::trialSecondsUsed(const Account& player) const {
+  const auto past = pastTrialSeconds_.find(player.role.id);
+  double used = past == pastTrialSeconds_.end() ? 0 : past->second;
+  if (const RoomRow* room = roomOf(player); room && room->isExperienceRoom()) {
+    used += sandbox_.clock.elapsed() - visits_.at(player.role.id).enteredAt;
+  }
+  return used;
+}
+
+}  // namespace pemo::sandbox
