@@ -52,6 +52,8 @@ class Stage {
   void update(float dt);
   /// Frees removed nodes and stopped jobs. Never call it from inside a handler.
   void sweep();
+  /// Keeps an object whose life has ended until the next sweep, since its code may still be running.
+  void bury(std::unique_ptr<Tracked> object) { removed_.push_back(std::move(object)); }
 
   const Viewport& viewport() const { return viewport_; }
   Size visibleSize() const { return viewport_.visibleSize(); }
@@ -78,7 +80,6 @@ class Stage {
  private:
   friend class Node;
 
-  void bury(std::unique_ptr<Node> node) { removed_.push_back(std::move(node)); }
   void closeScene();
   void setViewport(const Viewport& viewport);
 
@@ -97,7 +98,7 @@ class Stage {
 
   // Nodes and jobs come last: they use everything above until they are freed.
   Scheduler scheduler_;
-  std::vector<std::unique_ptr<Node>> removed_;
+  std::vector<std::unique_ptr<Tracked>> removed_;
   std::unique_ptr<Node> scene_;
 };
 

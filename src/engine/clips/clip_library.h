@@ -29,6 +29,7 @@ class ClipLibrary {
 
   /// Forgets what has been read. Nodes keep what they use.
   void clear();
+  void forget(const std::string& clipFile) { clipFiles_.erase(clipFile); }
 
  private:
   struct ClipFile {

@@ -20,7 +20,7 @@ void UIGameRule::init() {
     auto& picture = cell->show().findNode<Sprite>("Image_Rule");
     picture.freeSize();
     picture.setPicture(getRulePic(page));
-    pages.pushBack(std::move(cell));
+    pages.pushItem(std::move(cell));
   }
   pages.onPageTurned([this](std::size_t) { showPageNumber(getCurPage()); });
   onClick("Button_Left", [this] { turnBy(-1); });
