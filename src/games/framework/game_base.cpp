@@ -50,7 +50,7 @@ void GameBase::onCreateBase() {
   const GamePackage own = package();
   addCOM((own.DAGame ? own.DAGame : component<DAGameBase>)(*this));
   addCOM((own.Audio ? own.Audio : component<AudioBase>)(*this));
-  if (context_.settings.GAME_DEBUG) addCOM((own.UIDebug ? own.UIDebug : component<UIDebugBase>)(*this));
+  if (context_.settings.flags.GAME_DEBUG) addCOM((own.UIDebug ? own.UIDebug : component<UIDebugBase>)(*this));
   if (own.Config) addCOM(own.Config(*this));
   regBaseNetEvents();
 }

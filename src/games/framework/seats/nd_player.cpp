@@ -6,7 +6,7 @@
 #include "base/num_ex.h"
 #include "engine/widgets/label.h"
 #include "games/framework/da_player_base.h"
-#include "games/framework/seats/countdown_ring.h"
+#include "engine/widgets/radial_progress.h"
 #include "rules/game_def.h"
 #include "services/config/settings.h"
 #include "ui/common_func.h"
@@ -19,6 +19,10 @@ constexpr int kScoreZ = 10000;
 constexpr Vec2 kScoreRise{0, 45};
 constexpr float kHurryPercent = 20;
 
+Action runDown(RadialProgress& ring, float seconds, float from, float to) {
+  return act::tween(seconds, [=, &ring](float progress) { ring.setPercent(std::lerp(from, to, progress)); });
+}
+
 }  // namespace
 
 NDPlayer::NDPlayer(Context& context, Node& root) : context_(context), root_(root) {
@@ -26,7 +30,7 @@ NDPlayer::NDPlayer(Context& context, Node& root) : context_(context), root_(root
   AutoRegBtnEvent("NDPlayer");
   if (auto* picture = optionalNode<Sprite>("Sprite_Timer")) {
     picture->hide();
-    ring_ = &root.add<CountdownRing>(picture->picture());
+    ring_ = &root.add<RadialProgress>(picture->picture()).setReversed(true);
   }
   if (Node* score = optionalNode("Text_Score")) scoreStart_ = score->setZOrder(kScoreZ).position();
   setShown("Text_RoleID", false);
@@ -45,7 +49,7 @@ void NDPlayer::flush() const {
   setText("Text_Name", player_->getName());
   setText("Text_Money", NumEx::toOmit(player_->getMoney()));
   node<Sprite>("Image_Photo").setPicture(CommonFunc::headPicture(context_.stage, std::to_string(player_->getHeadPhoto())));
-  if (auto* id = optionalNode<Label>("Text_RoleID"); id && context_.settings.GAME_DEBUG) {
+  if (auto* id = optionalNode<Label>("Text_RoleID"); id && context_.settings.flags.GAME_DEBUG) {
     id->setText(std::to_string(player_->getRoleID())).show();
   }
 }
@@ -81,8 +85,8 @@ void NDPlayer::startCountDown(float seconds, std::function<void()> onTimeUp) con
   const float hurry = seconds * kHurryPercent / 100;
   const int blinks = std::max(1, static_cast<int>(std::lround(seconds)));
   ring_->setOpacity(Node::kOpaque).runAction(act::sequence({
-      ring_->runDown(seconds - hurry, 100, kHurryPercent),
-      act::spawn({ring_->runDown(hurry, kHurryPercent, 0), act::blink(hurry, blinks)}),
+      runDown(*ring_, seconds - hurry, 100, kHurryPercent),
+      act::spawn({runDown(*ring_, hurry, kHurryPercent, 0), act::blink(hurry, blinks)}),
       act::call(std::move(onTimeUp))}));
 }
 
@@ -92,7 +96,7 @@ void NDPlayer::stopCountDown() const {
   ring_->show();
 }
 
-CountdownRing& NDPlayer::ring() const {
+RadialProgress& NDPlayer::ring() const {
   require(ring_ != nullptr, "no find node:Sprite_Timer");
   return *ring_;
 }

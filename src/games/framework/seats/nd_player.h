@@ -7,7 +7,7 @@
 
 namespace pemo {
 
-class CountdownRing;
+class RadialProgress;
 class DAPlayerBase;
 class Label;
 struct Context;
@@ -42,7 +42,7 @@ class NDPlayer final : public BoundLayout {
   /// The ring blinks during the last fifth. `onTimeUp` runs when it is empty, unless it is stopped.
   void startCountDown(float seconds, std::function<void()> onTimeUp = {}) const;
   void stopCountDown() const;
-  CountdownRing& ring() const;
+  RadialProgress& ring() const;
 
  private:
   void setShown(std::string_view name, bool shown) const;
@@ -50,7 +50,7 @@ class NDPlayer final : public BoundLayout {
   Context& context_;
   Node& root_;
   Weak<DAPlayerBase> player_;
-  CountdownRing* ring_ = nullptr;
+  RadialProgress* ring_ = nullptr;
   Vec2 scoreStart_;
 };
 
