@@ -1,4 +1,5 @@
 #include "sandbox/features/login.h"
+#include "sandbox/features/rooms.h"
 #include "sandbox/sandbox.h"
 
 namespace pemo::sandbox {
@@ -6,6 +7,7 @@ namespace pemo::sandbox {
 void Sandbox::addFeatures() {
   // A feature may use those before it.
   add<Login>();
+  add<Rooms>();
 }
 
 }  // namespace pemo::sandbox
