@@ -25,6 +25,8 @@ constexpr int kDebugZ = 10010;
 
 }  // namespace
 
+GameBase::GameBase(Context& context) : context_(context) {}
+
 GameBase::~GameBase() {
   if (root_) root_->removeFromParent();
 }
@@ -77,7 +79,7 @@ void GameBase::post(GameEvent event) {
   GameCOM* data = &COM<DAGameBase>();
   deliver(event);
   std::vector<GameCOM*> receivers = getAllCOM();
-  std::ranges::stable_partition(receivers, [data](const GameCOM* listed) { return listed == data; });
+  std::iter_swap(receivers.begin(), std::ranges::find(receivers, data));
   for (GameCOM* receiver : receivers) {
     if (!receiver->isAlive() || !receiver->isReceGameEvent) continue;
     receiver->deliver(event);

@@ -54,7 +54,7 @@ class GameBase : public Tracked, public Game, public GameEventHandlers {
     std::vector<std::string> s;  ///< Effects.
   };
 
-  explicit GameBase(Context& context) : context_(context) {}
+  explicit GameBase(Context& context);
   ~GameBase() override;
 
   // What a game defines.

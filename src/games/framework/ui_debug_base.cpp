@@ -4,6 +4,7 @@
 #include "engine/widgets/edit_box.h"
 #include "games/framework/da_game_base.h"
 #include "games/game_mgr.h"
+#include "protocol/records/hall.h"
 #include "services/network/net_mgr.h"
 #include "services/session/user_data.h"
 
