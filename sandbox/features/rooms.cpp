@@ -48,7 +48,8 @@ const RoomRow& Rooms::playIn(const Account& player, int gameType) {
 
 std::int64_t Rooms::balance(const Account& player) const {
   const RoomRow* room = roomOf(player);
-  return room && room->isExperienceRoom() ? visits_.at(player.role.id).playMoney : player.role.money;
+  return room && room->isExperienceRoom() ? visits_.at(player.role.id).playMoney
+                                          : player.role.money;
 }
 
 bool Rooms::addMoney(Account& player, std::int64_t amount) {
@@ -113,7 +114,8 @@ void Rooms::reenter(Connection& client, const req_enter_room_with_room_id& reque
 
 void Rooms::change(Connection& client, const req_change_room&) {
   const RoomRow* room = roomOf(client.player());
-  if (!room || script.refusesChange) return client.send(notify_change_room_result{.result = kRefused});
+  if (!room || script.refusesChange)
+    return client.send(notify_change_room_result{.result = kRefused});
   const std::string& id = visits_.at(client.player().role.id).id = nextRoomId(*room);
   client.send(notify_change_room_result{.result = kAccepted, .room_id = id});
   announceSeat(client);
@@ -139,7 +141,8 @@ void Rooms::leave(Account& player) {
 void Rooms::announceSeat(Connection& client) const {
   if (roomOf(client.player())->max_player <= 1) return;
   const notify_roleinfo_msg& role = client.player().role;
-  client.send(notify_role_enter{.role = {role.id, role.nickname, role.money, role.head_photo, role.sex}, .pos = 1});
+  client.send(notify_role_enter{
+      .role = {role.id, role.nickname, role.money, role.head_photo, role.sex}, .pos = 1});
 }
 
 std::string Rooms::nextRoomId(const RoomRow& room) {

@@ -30,7 +30,8 @@ class Rooms final : public Feature {
 
   /// Null outside a room.
   const RoomRow* roomOf(const Account& player) const;
-  /// For a game's request: the player's room, which must be one of that game. It counts as activity.
+  /// For a game's request: the player's room, which must be one of that game. It counts as
+  /// activity.
   const RoomRow& playIn(const Account& player, int gameType);
   /// Told after the reply that lets a player in, and when a player has left for whatever reason.
   void onEnter(Listener listener) { enterListeners_.push_back(std::move(listener)); }
@@ -38,7 +39,8 @@ class Rooms final : public Feature {
 
   /// The coins that the player plays with: play money in an experience room, else the carried ones.
   std::int64_t balance(const Account& player) const;
-  /// Changes them without telling the client. False, and no change, if they would not stay in range.
+  /// Changes them without telling the client. False, and no change, if they would not stay in
+  /// range.
   [[nodiscard]] bool addMoney(Account& player, std::int64_t amount);
   void sendBalance(Connection& client) const;
 

@@ -52,7 +52,8 @@ class Stage {
   void update(float dt);
   /// Frees removed nodes and stopped jobs. Never call it from inside a handler.
   void sweep();
-  /// Keeps an object whose life has ended until the next sweep, since its code may still be running.
+  /// Keeps an object whose life has ended until the next sweep, since its code may still be
+  /// running.
   void bury(std::unique_ptr<Tracked> object) { removed_.push_back(std::move(object)); }
 
   const Viewport& viewport() const { return viewport_; }

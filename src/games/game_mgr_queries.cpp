@@ -15,11 +15,20 @@ struct GameTag {
 };
 
 constexpr GameTag kGameTagMap[] = {
-{1, "zjh"}, {2, "dn"}, {3, "dot21"}, {4, "texas"}, {5, "niu100"}, {6, "bjl"}, {7, "shz"}, {8, "laba"}, {10, "ggl"}, {11, "gghouzi"}, {12, "lhdb"}, {13, "bmw"}, {15, "zjh100"}, {16, "fdfish"}, {17, "zombie"}, {18, "hero5"}, {19, "fruit"}, {20, "csd"}, {21, "dragon5"}, {22, "pt888"}, {23, "jpm"}, {25, "qtds"}, {26, "whitemonster"}, {27, "dfdc"}, {28, "lqs"}, {29, "mlcs"}, {30, "tgg"}, {31, "littlepig"}, {32, "fruitmali"}, {33, "fqzs"}, {34, "jxlw"}, {35, "ruinquest"}, {36, "captain"}, {37, "gfxm"}, {38, "lion"}, {39, "wcs"}, {40, "mjhl"}, {41, "mjhl2"}, {42, "tgpd"}, {43, "queen"}, {44, "zorav"}};
+    {1, "zjh"},    {2, "dn"},         {3, "dot21"},         {4, "texas"},      {5, "niu100"},
+    {6, "bjl"},    {7, "shz"},        {8, "laba"},          {10, "ggl"},       {11, "gghouzi"},
+    {12, "lhdb"},  {13, "bmw"},       {15, "zjh100"},       {16, "fdfish"},    {17, "zombie"},
+    {18, "hero5"}, {19, "fruit"},     {20, "csd"},          {21, "dragon5"},   {22, "pt888"},
+    {23, "jpm"},   {25, "qtds"},      {26, "whitemonster"}, {27, "dfdc"},      {28, "lqs"},
+    {29, "mlcs"},  {30, "tgg"},       {31, "littlepig"},    {32, "fruitmali"}, {33, "fqzs"},
+    {34, "jxlw"},  {35, "ruinquest"}, {36, "captain"},      {37, "gfxm"},      {38, "lion"},
+    {39, "wcs"},   {40, "mjhl"},      {41, "mjhl2"},        {42, "tgpd"},      {43, "queen"},
+    {44, "zorav"}};
 
 constexpr std::array kPortraitGames{ArcGameType::mjhl, ArcGameType::mjhl2, ArcGameType::tgpd,
                                     ArcGameType::zorav};
-constexpr std::array<std::string_view, 6> kCardGames{"zjh", "dn", "dot21", "bjl", "niu100", "zjh100"};
+constexpr std::array<std::string_view, 6> kCardGames{"zjh", "dn",     "dot21",
+                                                     "bjl", "niu100", "zjh100"};
 constexpr std::array<std::string_view, 0> kServerlessGames{};
 
 const RoomRow& rowOf(const Tables& tables, int roomType) {

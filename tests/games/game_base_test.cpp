@@ -78,7 +78,8 @@ TEST_F(GameBaseTest, AReplacedComponentTakesItsWorkWithIt) {
   auto& first = game.createCOM<Child>(calls);
   first.onceTimer("late", 0.1f, [&] { calls.push_back("timer"); });
   const Coroutine work = first.coroutine([]() -> Task { co_await WaitForResume(); });
-  context().messages.regEvent<notify_money_update>(&first, "money", [&] { calls.push_back("message"); });
+  context().messages.regEvent<notify_money_update>(&first, "money",
+                                                   [&] { calls.push_back("message"); });
 
   auto& second = game.createCOM<Child>(calls);
   first.remove();
@@ -111,7 +112,8 @@ TEST_F(GameBaseTest, DataStepsRunAtOnceAndViewStepsMayWait) {
   push(notify_game_card_leftscore{.leftscore = 1});
   push(notify_game_card_leftscore{.leftscore = 2});
   step(1.1);
-  EXPECT_THAT(std::exchange(scores.calls, {}), ElementsAre("data 1", "data 2", "view 1 10", "view 2 20"));
+  EXPECT_THAT(std::exchange(scores.calls, {}),
+              ElementsAre("data 1", "data 2", "view 1 10", "view 2 20"));
 
   push(notify_game_card_leftscore{.leftscore = 3});
   push(notify_change_room_result{.result = common_result::common_success, .room_id = "next"});
@@ -124,7 +126,9 @@ TEST_F(GameBaseTest, PlaysTimelinesAndClipsOfThePackage) {
   int ends = 0;
   seats.playFrameAni("open", Loop::no, [&] { ++ends; });
   std::vector<ClipEvent::Kind> movements;
-  game.addChild(seats.playJsonAni("spark", "flash", Loop::no, [&](const ClipEvent& event) { movements.push_back(event.kind); }));
+  game.addChild(seats.playJsonAni("spark", "flash", Loop::no, [&](const ClipEvent& event) {
+    movements.push_back(event.kind);
+  }));
   step(1);
   EXPECT_EQ(ends, 1);
   using enum ClipEvent::Kind;

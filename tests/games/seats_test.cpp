@@ -93,10 +93,12 @@ TEST_F(SeatsTest, TheCountdownBlinksThroughItsLastFifth) {
 
   int blinks = 0;
   bool wasVisible = true;
-  until([&] {
-    blinks += std::exchange(wasVisible, ring.isVisible()) && !ring.isVisible();
-    return timeUp;
-  }, 2.1);
+  until(
+      [&] {
+        blinks += std::exchange(wasVisible, ring.isVisible()) && !ring.isVisible();
+        return timeUp;
+      },
+      2.1);
   EXPECT_EQ(blinks, 10);
   EXPECT_EQ(ring.percent(), 0);
 }

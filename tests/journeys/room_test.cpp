@@ -109,8 +109,9 @@ class RoomJourney : public WorldTest {
     context().globalUi.closeAllScenes();
     context().notice.close();
     driver().frame();
-    return {static_cast<std::size_t>(context().stage.nodeCount()), context().stage.scheduler().jobCount(),
-            context().messages.registrationCount(), context().events.registrationCount()};
+    return {static_cast<std::size_t>(context().stage.nodeCount()),
+            context().stage.scheduler().jobCount(), context().messages.registrationCount(),
+            context().events.registrationCount()};
   }
 
   DesignResolution hallDesign_;
@@ -250,7 +251,8 @@ TEST_F(RoomJourney, AGameThatCannotBeBuiltLeadsBackToTheHall) {
     SCOPED_TRACE(room);
     askForRoom(*this, room);
     EXPECT_EQ(toast(), "游戏加载失败，请稍后重试");
-    EXPECT_THAT(takeFaults(), ElementsAre(HasSubstr(room == kRoomWithoutCode ? "no code" : "broken")));
+    EXPECT_THAT(takeFaults(),
+                ElementsAre(HasSubstr(room == kRoomWithoutCode ? "no code" : "broken")));
     expectCleanHall();
   }
 }

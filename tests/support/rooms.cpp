@@ -10,12 +10,14 @@ void askForRoom(World& world, int roomType) {
   world.toLogin();
   if (world.context().user.getRoleID() == 0) world.toHall();
   Context& context = world.context();
-  const SubGame& game = *getInnerGameTypeBySubGameType(context.tables.room_tplt.at(roomType).game_type);
+  const SubGame& game =
+      *getInnerGameTypeBySubGameType(context.tables.room_tplt.at(roomType).game_type);
 
   const Tracked asker;
   std::optional<bool> accepted;
   context.net.sendSyn<notify_enter_room_result>(
-      req_enter_room{.room_type_id = roomType}, &asker, "enter", [&](const notify_enter_room_result& reply) {
+      req_enter_room{.room_type_id = roomType}, &asker, "enter",
+      [&](const notify_enter_room_result& reply) {
         accepted = reply.result == common_result::common_success;
         if (!*accepted) return;
         context.games.setServerRoomID(reply.room_id);

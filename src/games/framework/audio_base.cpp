@@ -11,7 +11,8 @@ AudioBase::AudioBase(GameBase& game) : GameCOM(game) {
   on<game_event::onGameReset>([this] { playBgMusic(); });
 }
 
-AudioBase::Stop AudioBase::playSound(std::string_view file, std::optional<bool> isMan, std::optional<int> variants) const {
+AudioBase::Stop AudioBase::playSound(std::string_view file, std::optional<bool> isMan,
+                                     std::optional<int> variants) const {
   std::string name;
   if (isMan) name = *isMan ? "m_" : "f_";
   name += file;

@@ -19,7 +19,8 @@ class AudioBase : public GameCOM {
   explicit AudioBase(GameBase& game);
 
   /// `playSound("win", false, 3)` plays one of f_win1, f_win2 and f_win3. The file must exist.
-  Stop playSound(std::string_view file, std::optional<bool> isMan = {}, std::optional<int> variants = {}) const;
+  Stop playSound(std::string_view file, std::optional<bool> isMan = {},
+                 std::optional<int> variants = {}) const;
   Stop playLoop(std::string_view file) const;
   void stopAllSound() const;
   /// Music always loops. A game may go without: an absent file is only mentioned in the log.

@@ -72,8 +72,8 @@ class DAGameBase : public GameCOM {
 
   /// The `val` of the first record with that `key`.
   template <class KeyValue>
-  static std::optional<decltype(KeyValue::val)> findSpinResultExInfo(const std::vector<KeyValue>& list,
-                                                                   const decltype(KeyValue::key)& key) {
+  static std::optional<decltype(KeyValue::val)> findSpinResultExInfo(
+      const std::vector<KeyValue>& list, const decltype(KeyValue::key)& key) {
     const auto found = std::ranges::find(list, key, &KeyValue::key);
     return found == list.end() ? std::nullopt : std::optional(found->val);
   }

@@ -42,7 +42,8 @@ void GameBase::init(Node& gameLayer) {
   context_.log.debug("preloading took {:.2f} s", context_.clock.elapsed() - began);
 
   for (int z = kFirstListedZ; const std::string& name : initZOrder()) zOrderMap_[name] = z++;
-  for (const char* name : {"UIGameSetting", "UISetting", "UIGameTop", "UITop", "UIGameRule", "UIRule", "UIGameWait"}) {
+  for (const char* name :
+       {"UIGameSetting", "UISetting", "UIGameTop", "UITop", "UIGameRule", "UIRule", "UIGameWait"}) {
     zOrderMap_[name] = kFurnitureZ;
   }
   for (const char* name : {"UIDebugBase", "UIDebug"}) zOrderMap_[name] = kDebugZ;
@@ -52,7 +53,8 @@ void GameBase::onCreateBase() {
   const GamePackage own = package();
   addCOM((own.DAGame ? own.DAGame : component<DAGameBase>)(*this));
   addCOM((own.Audio ? own.Audio : component<AudioBase>)(*this));
-  if (context_.settings.flags.GAME_DEBUG) addCOM((own.UIDebug ? own.UIDebug : component<UIDebugBase>)(*this));
+  if (context_.settings.flags.GAME_DEBUG)
+    addCOM((own.UIDebug ? own.UIDebug : component<UIDebugBase>)(*this));
   if (own.Config) addCOM(own.Config(*this));
   regBaseNetEvents();
 }
@@ -128,7 +130,9 @@ std::optional<int> GameBase::getZOrder(std::string_view name) const {
   return found == zOrderMap_.end() ? std::nullopt : std::optional(found->second);
 }
 
-void GameBase::failMissing(const std::type_info& type) { fail("no find game COM: {}", className(type)); }
+void GameBase::failMissing(const std::type_info& type) {
+  fail("no find game COM: {}", className(type));
+}
 
 void GameBase::loadGameTop() {
   const ComponentMaker own = package().UITop;
@@ -139,7 +143,8 @@ void GameBase::loadGameWait(std::optional<float> seconds) { createCOM<UIGameWait
 
 void GameBase::removeGameWait() { removeCOM("UIGameWait"); }
 
-std::unique_ptr<ClipPlayer> GameBase::playJsonAni(std::string_view file, std::string_view name, Loop loop,
+std::unique_ptr<ClipPlayer> GameBase::playJsonAni(std::string_view file, std::string_view name,
+                                                  Loop loop,
                                                   const ClipPlayer::Handler& onMovement) {
   const std::string path = context_.games.getGamePicPath(file) + ".json";
   if (std::ranges::count(jsonAniList_, path) == 0) jsonAniList_.push_back(path);
@@ -153,7 +158,8 @@ std::unique_ptr<ClipPlayer> GameBase::playJsonAni(std::string_view file, std::st
 }
 
 void GameBase::clearJsonAniCache() {
-  for (const std::string& path : std::exchange(jsonAniList_, {})) context_.stage.clips().forget(path);
+  for (const std::string& path : std::exchange(jsonAniList_, {}))
+    context_.stage.clips().forget(path);
 }
 
 void GameBase::debugAllReloadCOM() {

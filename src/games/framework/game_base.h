@@ -16,7 +16,6 @@
 
 namespace pemo {
 
-
 class GameBase;
 class GameCOM;
 struct notify_change_room_result;

@@ -1,8 +1,8 @@
 #include "games/framework/game_com.h"
 
-#include <cxxabi.h>
-
 #include <cstdlib>
+
+#include <cxxabi.h>
 
 #include "base/clock.h"
 #include "games/game_mgr.h"
@@ -58,10 +58,12 @@ ClipPlayer& GameCOM::getAni() const {
 }
 
 void GameCOM::playFrameAni(std::string_view name, Loop loop, std::function<void()> onEnd) const {
-  getAni().play(name, loop).on(ClipEvent::Kind::complete,
-      [name = std::string(name), onEnd = std::move(onEnd)](const ClipEvent& event) {
-        if (onEnd && event.animation == name) onEnd();
-      });
+  getAni()
+      .play(name, loop)
+      .on(ClipEvent::Kind::complete,
+          [name = std::string(name), onEnd = std::move(onEnd)](const ClipEvent& event) {
+            if (onEnd && event.animation == name) onEnd();
+          });
 }
 
 Coroutine GameCOM::coroutine(Task body) {
@@ -72,7 +74,8 @@ Coroutine GameCOM::coroutine(std::function<Task()> body) {
   return game_.track(coroutines_.add(coroutineNode().startCoroutine(std::move(body))));
 }
 
-void GameCOM::startTimer(std::string_view tag, float interval, TickHandler tick, std::function<void()> onEnd) {
+void GameCOM::startTimer(std::string_view tag, float interval, TickHandler tick,
+                         std::function<void()> onEnd) {
   timerNode().startTimer(tag, interval, std::move(tick), std::move(onEnd));
 }
 

@@ -85,7 +85,8 @@ class GameCOM : public Tracked, public GameEventHandlers, public BoundLayout {
   /// The layout's timeline. `co_await getAni().playThrough(name)` waits for one of its clips.
   ClipPlayer& getAni() const;
   /// `onEnd` runs at the end of each pass.
-  void playFrameAni(std::string_view name, Loop loop = Loop::no, std::function<void()> onEnd = {}) const;
+  void playFrameAni(std::string_view name, Loop loop = Loop::no,
+                    std::function<void()> onEnd = {}) const;
   std::unique_ptr<ClipPlayer> playJsonAni(std::string_view file, std::string_view name, Loop loop,
                                           const ClipPlayer::Handler& onMovement = {}) const {
     return game_.playJsonAni(file, name, loop, onMovement);
@@ -96,7 +97,8 @@ class GameCOM : public Tracked, public GameEventHandlers, public BoundLayout {
   Coroutine coroutine(std::function<Task()> body);
 
   /// The timers need a layer.
-  void startTimer(std::string_view tag, float interval, TickHandler tick, std::function<void()> onEnd = {});
+  void startTimer(std::string_view tag, float interval, TickHandler tick,
+                  std::function<void()> onEnd = {});
   void onceTimer(std::string_view tag, float delay, std::function<void()> callback);
   void stopTimer(std::string_view tag) { timerNode().stopTimer(tag); }
   void stopAllTimer() { timerNode().clearTimer(); }

@@ -34,7 +34,8 @@ GameCoroutine::Status GameCoroutine::getStatus() const {
   return running_ ? Status::running : Status::suspended;
 }
 
-ActionHandle GameCoroutine::setTimeOut(Stage& stage, std::function<void()> callback, float seconds) {
+ActionHandle GameCoroutine::setTimeOut(Stage& stage, std::function<void()> callback,
+                                       float seconds) {
   return stage.scene().after(seconds, std::move(callback));
 }
 

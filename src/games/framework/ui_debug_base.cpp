@@ -36,8 +36,10 @@ void UIDebugBase::flushRoomID() { setText("Text_Room_ID", games().getServerRoomI
 void UIDebugBase::sendCommand() {
   const std::string command = node<EditBox>("TextField_1").text();
   const std::int64_t number = NumEx::parseInteger(node<EditBox>("TextField_2").text()).value_or(0);
-  const std::int32_t parameter = std::in_range<std::int32_t>(number) ? static_cast<std::int32_t>(number) : 0;
-  context().net.sendSyn(req_gm_run{.gm_cmd = command.empty() ? "money" : command, .gm_params = {parameter}});
+  const std::int32_t parameter =
+      std::in_range<std::int32_t>(number) ? static_cast<std::int32_t>(number) : 0;
+  context().net.sendSyn(
+      req_gm_run{.gm_cmd = command.empty() ? "money" : command, .gm_params = {parameter}});
   node("Panel_GM").hide();
 }
 

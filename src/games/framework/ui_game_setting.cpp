@@ -20,9 +20,9 @@ void UIGameSetting::onCreate() {
   node<CheckBox>("CheckBox_music").setSelected(audio.getMscIsOpen()).onChanged([&audio](bool on) {
     audio.setAudioCfgWithSound(on);
   });
-  node<CheckBox>("CheckBox_effect").setSelected(audio.getEffectIsOpen()).onChanged([&audio](bool on) {
-    audio.setAudioCfgWithEffect(on);
-  });
+  node<CheckBox>("CheckBox_effect")
+      .setSelected(audio.getEffectIsOpen())
+      .onChanged([&audio](bool on) { audio.setAudioCfgWithEffect(on); });
   setText("Text_ver", context().store.getString("local_small_version"));
   setText("Text_account", context().user.getRoleInfo().nickname);
 }

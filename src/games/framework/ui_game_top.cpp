@@ -18,7 +18,8 @@ void UIGameTop::onCreate() {
   }
   offer("Button_More", [this] { node("Panel_More").show(); });
   offer("Button_Rule", [this] { open(getScene().package().UIRule, component<UIGameRule>); });
-  offer("Button_Options", [this] { open(getScene().package().UISetting, component<UIGameSetting>); });
+  offer("Button_Options",
+        [this] { open(getScene().package().UISetting, component<UIGameSetting>); });
   offer("Button_Change", [this] { games().reqChangeRoom(); });
   offer("Button_Exit", [this] { exit(); });
   offer("Button_Task", [] {});
@@ -31,8 +32,8 @@ void UIGameTop::exit() const {
   const DAPlayerBase* self = COM<DAGameBase>().getSelfPlayer();
   if (!self || !self->isInGame()) return reqLeaveRoom();
   context().boxes.box.showDefaultUI("游戏中,是否退出游戏", whileAlive(*this, [this](bool sure) {
-    if (sure) reqLeaveRoom();
-  }));
+                                      if (sure) reqLeaveRoom();
+                                    }));
 }
 
 void UIGameTop::open(ComponentMaker own, ComponentMaker common) const {

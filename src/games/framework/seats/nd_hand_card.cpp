@@ -50,7 +50,8 @@ void NDHandCard::setInterval(float interval) {
 }
 
 void NDHandCard::updatePos() const {
-  for (std::size_t i = 0; i < cards_.size(); ++i) getPokerByIndex(i).setPosition(getCardPosByIndex(i));
+  for (std::size_t i = 0; i < cards_.size(); ++i)
+    getPokerByIndex(i).setPosition(getCardPosByIndex(i));
 }
 
 void NDHandCard::playTurnover(std::span<const Card> cards) const {

@@ -22,7 +22,9 @@ class NDHandCard final : public Node {
   void setAllPokerVisible(bool visible) const;
   void setClickFunc(const std::function<void(NDPoker&, std::size_t index)>& callback) const;
 
-  Vec2 getCardPosByIndex(std::size_t index) const { return {static_cast<float>(index) * interval_, 0}; }
+  Vec2 getCardPosByIndex(std::size_t index) const {
+    return {static_cast<float>(index) * interval_, 0};
+  }
   Vec2 getMidPokerPos() const { return {getEndPokerPos().x / 2, 0}; }
   Vec2 getEndPokerPos() const { return getCardPosByIndex(cards_.empty() ? 0 : cards_.size() - 1); }
   void setInterval(float interval);

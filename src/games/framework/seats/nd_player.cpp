@@ -5,8 +5,8 @@
 #include "base/error.h"
 #include "base/num_ex.h"
 #include "engine/widgets/label.h"
-#include "games/framework/da_player_base.h"
 #include "engine/widgets/radial_progress.h"
+#include "games/framework/da_player_base.h"
 #include "rules/game_def.h"
 #include "services/config/settings.h"
 #include "ui/common_func.h"
@@ -20,7 +20,8 @@ constexpr Vec2 kScoreRise{0, 45};
 constexpr float kHurryPercent = 20;
 
 Action runDown(RadialProgress& ring, float seconds, float from, float to) {
-  return act::tween(seconds, [=, &ring](float progress) { ring.setPercent(std::lerp(from, to, progress)); });
+  return act::tween(seconds,
+                    [=, &ring](float progress) { ring.setPercent(std::lerp(from, to, progress)); });
 }
 
 }  // namespace
@@ -48,7 +49,8 @@ void NDPlayer::flush() const {
   if (!player_) return;
   setText("Text_Name", player_->getName());
   setText("Text_Money", NumEx::toOmit(player_->getMoney()));
-  node<Sprite>("Image_Photo").setPicture(CommonFunc::headPicture(context_.stage, std::to_string(player_->getHeadPhoto())));
+  node<Sprite>("Image_Photo")
+      .setPicture(CommonFunc::headPicture(context_.stage, std::to_string(player_->getHeadPhoto())));
   if (auto* id = optionalNode<Label>("Text_RoleID"); id && context_.settings.flags.GAME_DEBUG) {
     id->setText(std::to_string(player_->getRoleID())).show();
   }
@@ -71,11 +73,12 @@ void NDPlayer::playBankerAni() const {
 Label& NDPlayer::playScoreUpAni(std::int64_t score, std::function<void()> onEnd) const {
   auto& text = node<Label>("Text_Score");
   text.stopAllActions();
-  text.setBitmapFont(GameDef::getFontPathByScore(score)).setText(fmt::format("{}{}", score > 0 ? "+" : "", score));
+  text.setBitmapFont(GameDef::getFontPathByScore(score))
+      .setText(fmt::format("{}{}", score > 0 ? "+" : "", score));
   text.setPosition(scoreStart_).setOpacity(0).setScale(0.65f).show();
-  text.runAction(act::sequence({
-      act::spawn({act::moveBy(0.4f, kScoreRise), act::fadeIn(0.4f), act::scaleTo(0.4f, 1)}),
-      act::scaleTo(0.1f, 1.1f), act::scaleTo(0.1f, 1), act::call(std::move(onEnd))}));
+  text.runAction(act::sequence(
+      {act::spawn({act::moveBy(0.4f, kScoreRise), act::fadeIn(0.4f), act::scaleTo(0.4f, 1)}),
+       act::scaleTo(0.1f, 1.1f), act::scaleTo(0.1f, 1), act::call(std::move(onEnd))}));
   return text;
 }
 
@@ -84,10 +87,11 @@ void NDPlayer::startCountDown(float seconds, std::function<void()> onTimeUp) con
   ring_->setPercent(100);
   const float hurry = seconds * kHurryPercent / 100;
   const int blinks = std::max(1, static_cast<int>(std::lround(seconds)));
-  ring_->setOpacity(Node::kOpaque).runAction(act::sequence({
-      runDown(*ring_, seconds - hurry, 100, kHurryPercent),
-      act::spawn({runDown(*ring_, hurry, kHurryPercent, 0), act::blink(hurry, blinks)}),
-      act::call(std::move(onTimeUp))}));
+  ring_->setOpacity(Node::kOpaque)
+      .runAction(act::sequence(
+          {runDown(*ring_, seconds - hurry, 100, kHurryPercent),
+           act::spawn({runDown(*ring_, hurry, kHurryPercent, 0), act::blink(hurry, blinks)}),
+           act::call(std::move(onTimeUp))}));
 }
 
 void NDPlayer::stopCountDown() const {

@@ -12,8 +12,8 @@ class DAPlayerBase;
 class Label;
 struct Context;
 
-/// One seat's head, laid over a node of the seat layout: name, coins and photo, the banker and ready
-/// marks, a countdown and a floating score.
+/// One seat's head, laid over a node of the seat layout: name, coins and photo, the banker and
+/// ready marks, a countdown and a floating score.
 class NDPlayer final : public BoundLayout {
  public:
   NDPlayer(Context& context, Node& root);

@@ -10,9 +10,10 @@ NDPoker::NDPoker(Stage& stage, Card card) : Sprite(stage) { setPoker(card); }
 
 void NDPoker::setPoker(Card card) {
   // The jokers are the two cards of suit 4.
-  setFrame(PokerLogic::isBackCard(card)
-               ? "card_back1.png"
-               : fmt::format("card_{}_{}.png", PokerLogic::calcFlower(card), card & PokerDef::kNumMask));
+  setFrame(
+      PokerLogic::isBackCard(card)
+          ? "card_back1.png"
+          : fmt::format("card_{}_{}.png", PokerLogic::calcFlower(card), card & PokerDef::kNumMask));
 }
 
 void NDPoker::playTurnover(Card card, float seconds) {

@@ -42,7 +42,8 @@ void UIPlayerBase::onCreateBase() {
   }
 }
 
-std::unique_ptr<NDHandCard> UIPlayerBase::addHand(HandTag tag, std::span<const Card> cards, float interval) {
+std::unique_ptr<NDHandCard> UIPlayerBase::addHand(HandTag tag, std::span<const Card> cards,
+                                                  float interval) {
   require(!hands_.contains(tag), "重复创建手牌");
   auto hand = getRoot().make<NDHandCard>(interval, cards);
   hands_[tag] = *hand;
@@ -76,7 +77,8 @@ NDPlayer& UIPlayerBase::getHeadByChairID(int chair) {
 }
 
 void UIPlayerBase::flushAllHead() {
-  for (const auto& [chair, player] : COM<DAGameBase>().getAllPlayer()) getHeadByChairID(chair).flush();
+  for (const auto& [chair, player] : COM<DAGameBase>().getAllPlayer())
+    getHeadByChairID(chair).flush();
 }
 
 void UIPlayerBase::startCountDown(int chair, float seconds, std::function<void()> onTimeUp) {
