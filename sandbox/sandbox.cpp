@@ -13,7 +13,8 @@ Sandbox::Sandbox(Options given, const Clock& clock)
       settings(Settings::packaged(Profile::desktop, files)),
       tables(files),
       accounts(options.accountsFile),
-      server(options.gamePort, clock, log) {
+      server(options.gamePort, clock, log),
+      web(options.webPort) {
   addFeatures();
 }
 

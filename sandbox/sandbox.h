@@ -10,6 +10,7 @@
 #include "platform/files.h"
 #include "protocol/records/common.h"
 #include "sandbox/accounts.h"
+#include "sandbox/http_server.h"
 #include "sandbox/server.h"
 #include "services/config/settings.h"
 #include "services/config/tables.h"
@@ -83,6 +84,9 @@ class Sandbox {
 
   std::vector<std::unique_ptr<Feature>> features_;
   double nextSave_ = 0;
+
+ public:
+  HttpServer web;  ///< Last, so that its threads end before the features that they call.
 };
 
 }  // namespace pemo::sandbox

@@ -1,9 +1,12 @@
 #include "app/app.h"
 
 #include "app/attribution.h"
+#include "app/boot_scene.h"
 #include "app/runtime.h"
 #include "base/error.h"
 #include "engine/input_router.h"
+#include "platform/update/package_store.h"
+#include "services/update/hot_update_manager.h"
 
 namespace pemo {
 namespace {
@@ -49,7 +52,14 @@ App::App(const AppOptions& options, const Devices& devices)
 
 App::~App() = default;
 
-void App::boot() { start(); }
+void App::boot() {
+  updates_ = std::make_unique<HotUpdateManager>(UpdateServices{files, disk_, *http, clock, log},
+                                                [this](const std::string& text) {
+                                                  if (runtime_) runtime_->boxes.fly.show(text);
+                                                });
+  PackageStore::mountAll(files, disk_);
+  stage.scene().add<HotUpdateScene>(*this, [this] { start(); });
+}
 
 void App::start() {
   runtime_ = std::make_unique<Runtime>(*this);
@@ -77,7 +87,10 @@ void App::frame(float dt) {
 void App::pollNetwork() {
   network.poll();
   http->poll();
+  updates_->poll();
 }
+
+bool App::isWaitingForNetwork() const { return network.busy() || http->busy() || updates_->busy(); }
 
 void App::handle(const InputEvent& event) {
   if (std::holds_alternative<input::Minimised>(event)) {

@@ -18,10 +18,12 @@
 #include "platform/input.h"
 #include "platform/key_value_store.h"
 #include "platform/network.h"
+#include "platform/update/disk.h"
 #include "services/config/settings.h"
 
 namespace pemo {
 
+class HotUpdateManager;
 class Runtime;
 struct Context;
 
@@ -50,10 +52,10 @@ class App : public Tracked {
   /// Moves everything on by one frame.
   void frame(float dt);
   void handle(const InputEvent& event);
-  /// Moves sockets and web requests on without letting time pass.
+  /// Moves sockets, web requests and updates on without letting time pass.
   void pollNetwork();
-  /// True while a connect or a web request is in flight.
-  bool isWaitingForNetwork() const { return network.busy() || http->busy(); }
+  /// True while a connect, a web request or an update is in flight.
+  bool isWaitingForNetwork() const;
 
   /// Tears everything down at the end of the frame, drops the caches and boots again.
   void hotReload() { reloadWanted_ = true; }
@@ -64,6 +66,8 @@ class App : public Tracked {
   bool isStarted() const { return runtime_ != nullptr; }
   Context& context();
   bool isPortrait() const;
+  /// Each boot has its own.
+  HotUpdateManager& updates() const { return *updates_; }
 
   const Clock& clock;
   Log log;
@@ -84,6 +88,8 @@ class App : public Tracked {
   void reload();
 
   std::filesystem::path configFile_;
+  Disk disk_;
+  std::unique_ptr<HotUpdateManager> updates_;
   std::unique_ptr<Runtime> runtime_;
   bool reloadWanted_ = false;
   bool exited_ = false;

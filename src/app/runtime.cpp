@@ -25,6 +25,7 @@ Runtime::Runtime(App& app)
           .user = user,
           .signIn = signIn,
           .audio = audio,
+          .updates = app.updates(),
           .ui = ui,
           .globalUi = globalUi,
           .boxes = boxes,

@@ -11,6 +11,7 @@ class Files;
 class GameMgr;
 class GameNoticeMgr;
 class HostBridge;
+class HotUpdateManager;
 class HttpClient;
 class KeyValueStore;
 class LocalStr;
@@ -67,6 +68,7 @@ struct Context {
   UserData& user;
   SignIn& signIn;
   AudioMgr& audio;
+  HotUpdateManager& updates;
 
   // Screens and games.
   UIMgr& ui;

@@ -3,6 +3,7 @@
 #include "base/error.h"
 #include "base/utf8.h"
 #include "protocol/records/login.h"
+#include "sandbox/features/config_service.h"
 #include "services/network/net_mgr.h"
 #include "services/session/sign_in.h"
 #include "services/session/user_data.h"
@@ -35,22 +36,25 @@ void loginRole(World& world, const sandbox::Account& account) {
 
 }  // namespace
 
-World::World(WorldOptions options) : options(options), sandbox({.seed = options.seed}, clock) {}
+World::World(WorldOptions options) : options(options), sandbox({.seed = options.seed}, clock) {
+  configUrls = {sandbox.feature<sandbox::ConfigService>().url()};
+}
 
 void World::launch() {
   if (driver_) appendFaults(app().log, earlierFaults_);
   driver_.reset();
+  const auto configFile = dataDir / "config.txt";
+  const Json config = Json::Object{{"url", Json::Array(configUrls.begin(), configUrls.end())}};
+  require(Disk().remove(configFile) && Disk().append(configFile, config.dump()), "cannot write {}",
+          configFile.string());
   driver_.emplace(AppOptions{.profile = options.profile,
+                             .configFile = configFile,
                              .dataDir = dataDir.path(),
                              .frame = options.frame,
                              .seed = options.seed},
                   clock, phone);
   driver_->pollOutside = [this] { sandbox.poll(); };
   app().files.addSearchPath(programDir() / "fixtures");
-
-  app().settings.GAME_IP_LIST = {"127.0.0.1"};
-  app().settings.GAME_SER_PORT = server().port();
-  app().settings.useHost("127.0.0.1");
 }
 
 void World::toLogin() {

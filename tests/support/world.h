@@ -72,6 +72,7 @@ class World {
   SimulatedClock clock;
   ScriptedPhone phone;
   sandbox::Sandbox sandbox;
+  std::vector<std::string> configUrls;  ///< Of the next launch; at first the sandbox's.
 
  private:
   std::optional<Driver> driver_;

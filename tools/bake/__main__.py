@@ -5,6 +5,7 @@ import os
 import sys
 from pathlib import Path
 
+from manifests import SUFFIX, write_manifests
 from tree import Tree
 
 PROJECT = Path(__file__).resolve().parents[2]
@@ -17,14 +18,18 @@ def main():
     workers = int(os.environ.get("HALL_JOBS") or os.cpu_count())
 
     kits = project / "res/kit"
-    package = Tree(project / "res", project / "build/package/res", kits)
+    package = Tree(project / "res", project / "build/package/res", kits, SUFFIX)
     fixtures = Tree(project / "tests/res", project / "build/fixtures/res", kits)
     for tree in (package, fixtures):
         tree.bake(workers)
     if errors := package.errors + fixtures.errors:
         sys.exit("\n".join(errors))
 
-    # The package is complete here: steps that describe it as a whole belong below.
+    baked = project / "build/package/res"
+    version = baked / "package_version.txt"
+    if version.exists() and not (baked / f"version{SUFFIX}").exists():
+        write_manifests(baked.parent, version.read_text().strip(), baked)
+
     if written := package.written + fixtures.written:
         print(f"Baked {written} files")
 

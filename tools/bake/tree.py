@@ -24,12 +24,12 @@ def _signature(source, includes):
     return [_stamp(path) for path in (f"{source.root}/{source.name}", *source.kits, *includes)]
 
 
-def _files_under(folder):
+def files_under(folder):
     start = len(str(folder)) + 1
     return {f"{parent}/{name}"[start:] for parent, _, names in os.walk(folder) for name in names}
 
 
-def _replace(path, data):
+def replace(path, data):
     path.parent.mkdir(parents=True, exist_ok=True)
     partial = path.with_name(f"{path.name}.{os.getpid()}.partial")
     partial.write_bytes(data)
@@ -41,8 +41,8 @@ def _produce(job, target):
     cached = Path(os.environ.get("XDG_CACHE_HOME") or Path.home() / ".cache", "pemo-hall", job.key[:2], job.key)
     try:
         if job.make is not verbatim and not cached.exists():
-            _replace(cached, job.make(job.recipe))
-        _replace(target, job.recipe if job.make is verbatim else cached.read_bytes())
+            replace(cached, job.make(job.recipe))
+        replace(target, job.recipe if job.make is verbatim else cached.read_bytes())
     except BakeError as error:
         return str(error)
     return None
@@ -51,7 +51,9 @@ def _produce(job, target):
 class Tree:
     """A ledger beside the output folder records, for each source, what it was baked from and into."""
 
-    def __init__(self, sources, outputs, kits):
+    def __init__(self, sources, outputs, kits, summary_suffix=()):
+        """Files that end in summary_suffix describe the whole tree: they stay for as long as nothing changes."""
+        self._summary_suffix = summary_suffix
         self._sources, self._outputs, self._kits = sources, outputs, kits
         self._ledger_path = outputs.with_name(f".{outputs.name}.ledger")
         self.errors = []
@@ -63,16 +65,18 @@ class Tree:
             fcntl.flock(lock, fcntl.LOCK_EX)
             tool = [_stamp(path) for path in sorted(Path(__file__).parent.glob("*.py"))]
             old = json.loads(self._ledger_path.read_text()) if self._ledger_path.exists() else {}
-            present = _files_under(self._outputs)
+            present = files_under(self._outputs)
             entries, pending = self._plan(old["sources"] if old.get("tool") == tool else {}, present)
-            self._remove(present - self._claimed_outputs(entries))
+            stale = present - self._claimed_outputs(entries)
+            if pending or not all(name.endswith(self._summary_suffix) for name in stale):
+                self._remove(stale)
             if pending:  # an interrupted run must leave no record of what it was overwriting
                 self._ledger_path.unlink(missing_ok=True)
             for name in self._produce_all(pending, workers):
                 del entries[name]
             ledger = {"tool": tool, "sources": entries}
             if pending or ledger != old:
-                _replace(self._ledger_path, json.dumps(ledger).encode())
+                replace(self._ledger_path, json.dumps(ledger).encode())
 
     def _plan(self, old_entries, present):
         entries, pending = {}, []
@@ -111,7 +115,7 @@ class Tree:
         for name in stale:
             (self._outputs / name).unlink()
         for folder in {(self._outputs / name).parent for name in stale}:
-            while folder != self._outputs and folder.exists() and not _files_under(folder):
+            while folder != self._outputs and folder.exists() and not files_under(folder):
                 shutil.rmtree(folder)
                 folder = folder.parent
 
