@@ -22,7 +22,12 @@ namespace {
 constexpr float tiyanfangInterval = 180;
 /// The check after the entry's own comes this soon.
 constexpr float kSecondCheckDelay = 2;
-constexpr std::string_view kCardTips = "LayerBackpackTips";
+
+void pushCardTips(UIMgr& ui, const std::any& leftScore = {}) {
+  UIBase* tips = ui.pushTopLayerForGame("LayerBackpackTips", uiac::ac1, leftScore);
+  // The first layer of a scene goes below its band, which would be behind a component game.
+  if (tips) tips->setZOrder(std::max(tips->zOrder(), SceneChildOrder::gameOrder));
+}
 
 }  // namespace
 
@@ -177,10 +182,10 @@ void GameMgr::onLeaveRoomResult(const notify_leave_room_result&) {
   if (!inLottery_) closeGame();
 }
 
-void GameMgr::showGifCardTips() { context_.ui.pushTopLayerForGame(kCardTips); }
+void GameMgr::showGifCardTips() { pushCardTips(context_.ui); }
 
 void GameMgr::onCardLeftScore(const notify_game_card_leftscore& reply) {
-  context_.ui.pushTopLayerForGame(kCardTips, uiac::ac1, reply);
+  pushCardTips(context_.ui, reply);
 }
 
 void GameMgr::closeGame() {

@@ -47,6 +47,29 @@ TEST_F(CommonScreens, TheSettingsSwitchTheSound) {
   EXPECT_FALSE(game.hasCOM<UIGameSetting>());
 }
 
+TEST_F(CommonScreens, AGameMayBringItsOwnLayoutsAndClasses) {
+  struct UISetting final : UIGameSetting {
+    using UIGameSetting::UIGameSetting;
+  };
+  struct OwnWays final : GameBase {
+    using GameBase::GameBase;
+    GamePackage package() const override { return {.UISetting = component<UISetting>}; }
+    void onCreate() override { loadGameTop(); }
+  };
+  context().games.closeGame();
+  context().games.add<OwnWays>("dn");
+  enterRoom(*this, 121);
+  const auto& own = dynamic_cast<GameBase&>(context().games.getCurGame());
+
+  tap("Button_More");
+  tap("Button_Rule");
+  EXPECT_TRUE(isVisible("Text_OwnRule"));
+  tap("Button_Close");
+  EXPECT_FALSE(own.hasCOM<UIGameRule>());
+  tap("Button_Options");
+  EXPECT_EQ(own.COM<UISetting>().getRoot().zOrder(), 10000);
+}
+
 TEST_F(CommonScreens, ChangesTheTableUnlessRefused) {
   const auto first = context().games.getServerRoomID();
   tap("Button_More");

@@ -33,6 +33,7 @@ void playTable(World& world, const Shoot& shoot) {
   world.tap("Button_Rule");
   shoot("rules");
   world.tap("Button_Close");
+  world.app().store.setString("local_small_version", "1.0.12");
   world.tap("Button_Options");
   shoot("settings");
 }

@@ -67,11 +67,17 @@ void GameCOM::playFrameAni(std::string_view name, Loop loop, std::function<void(
 }
 
 Coroutine GameCOM::coroutine(Task body) {
-  return game_.track(coroutines_.add(coroutineNode().startCoroutine(std::move(body))));
+  return own(coroutineNode().startCoroutine(std::move(body)));
 }
 
 Coroutine GameCOM::coroutine(std::function<Task()> body) {
-  return game_.track(coroutines_.add(coroutineNode().startCoroutine(std::move(body))));
+  return own(coroutineNode().startCoroutine(std::move(body)));
+}
+
+Coroutine GameCOM::own(Coroutine started) {
+  // Its first steps may have removed this component.
+  if (!isAlive()) started.cleanup();
+  return game_.track(coroutines_.add(std::move(started)));
 }
 
 void GameCOM::startTimer(std::string_view tag, float interval, TickHandler tick,

@@ -107,6 +107,7 @@ class GameCOM : public Tracked, public GameEventHandlers, public BoundLayout {
   friend GameBase;
 
   Node& timerNode();
+  Coroutine own(Coroutine started);
   Node& coroutineNode() const { return root_ ? *root_ : game_.getRoot(); }
   /// Ends everything that could still call the component.
   void retire();
