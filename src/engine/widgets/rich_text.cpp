@@ -42,9 +42,15 @@ RichText& RichText::addPicture(std::string_view path, float height) {
   if (!picture) return *this;
   const Size natural = picture.size();
   const Size shown = height > 0 ? Size{natural.width * height / natural.height, height} : natural;
-  runs_.push_back({.picture = picture, .pictureSize = shown});
+  runs_.push_back({.picture = picture, .box = shown});
   append(kPlaceholder, shown.width);
   return layOut();
+}
+
+void RichText::addSpace(Size size) {
+  runs_.push_back({.box = size});
+  append(kPlaceholder, size.width);
+  layOut();
 }
 
 void RichText::append(char32_t character, float advance) {
@@ -95,6 +101,7 @@ RichText& RichText::layOut() {
     }
     top -= heightOf(line) + style_.lineSpacing;
   }
+  onLaidOut();
   return *this;
 }
 
@@ -107,10 +114,10 @@ std::optional<std::string> RichText::shownText() const {
 void RichText::draw(Painter& painter) const {
   for (const Run& run : runs_) {
     if (run.picture) {
-      const auto [width, height] = run.pictureSize;
+      const auto [width, height] = *run.box;
       const Vec2 left = run.glyphs.front().position;
       painter.picture(run.picture, {left.x, left.y - height / 2, width, height});
-    } else {
+    } else if (!run.box) {
       painter.text(run.glyphs, run.style, run.glyphScale);
     }
   }

@@ -37,16 +37,22 @@ class RichText : public Widget {
   std::unique_ptr<Node> cloneSelf() const override;
   void onResized() override;
 
+  /// Adds a run that only takes room, for something that a subclass puts there.
+  void addSpace(Size size);
+  /// The left end of a picture or space, half-way up. Runs count from 0, in the order added.
+  Vec2 runStart(std::size_t run) const { return runs_.at(run).glyphs.at(0).position; }
+  virtual void onLaidOut() {}
+
  private:
-  /// A picture is a run of one placeholder.
+  /// A picture or a space is a run of one placeholder.
   struct Run {
     TextStyle style;
     Picture picture;
-    Size pictureSize;
+    std::optional<Size> box;
     std::vector<PlacedGlyph> glyphs;
     mutable GlyphScale glyphScale;
 
-    float height() const { return picture ? pictureSize.height : style.lineHeight(); }
+    float height() const { return box ? box->height : style.lineHeight(); }
   };
 
   void append(char32_t character, float advance);

@@ -78,6 +78,15 @@ Action CellRing::sway(int first, int last, std::initializer_list<Leg> legs) cons
   return act::sequence(std::move(moves));
 }
 
+void CellRing::stepHome(Homing homing, std::function<void()> done) {
+  const float turns = static_cast<float>(homing.firstStep++) / static_cast<float>(size());
+  const float speed = homing.speedAt(turns);
+  const bool isLast = speed >= homing.slowEnough && isOneStepFromHome();
+  const Action move = homing.move(speed, isLast);
+  if (isLast) return motion_.play(move, std::move(done));
+  motion_.play(move, [=, this] { stepHome(homing, done); });
+}
+
 bool CellRing::isOneStepFromHome() const {
   // The cells keep their order, so one speaks for all. The cell built on slot N is home on slot 0.
   const RingCell& cell = *cells_.front();

@@ -3,6 +3,7 @@
 #include <functional>
 #include <initializer_list>
 #include <ranges>
+#include <span>
 #include <vector>
 
 #include "ui/reels/motion_track.h"
@@ -24,14 +25,36 @@ class CellRing {
   struct Leg {
     float seconds = 0;
     float beyond = 0;
+
+    /// The same way in a multiple of the time.
+    constexpr Leg operator*(float factor) const { return {seconds * factor, beyond}; }
+  };
+
+  /// A stop that steps on until the cells are back on their original slots.
+  struct Homing {
+    int firstStep = 0;
+    /// The seconds of a step, by the turns of the ring that its number amounts to.
+    std::function<float(float turns)> speedAt;
+    /// The stop goes round again while its steps are shorter than this.
+    float slowEnough = 0;
+    std::function<Action(float speed, bool isLast)> move;
   };
 
   /// The cells are children of `panel`. Whichever of the two goes first, all motion ends.
   CellRing(Node& panel, Slots slots) : panel_(panel), slots_(slots), motion_(panel) {}
   ~CellRing();
 
-  /// Takes a child of the panel into the ring and puts it on its slot.
-  void add(RingCell& cell);
+  /// Makes the cells, from slot 1 up, drawing the keys that `icons` lacks.
+  template <class Cell, class Key>
+  void build(int amount, const std::shared_ptr<const ReelPictures<Key>>& pictures,
+             std::span<const Key> icons, RandomSource& random) {
+    require(pictures && amount > 1, "a reel needs pictures and at least two cells");
+    for (int slot = 1; slot <= amount; ++slot) {
+      const Key key = slot <= std::ssize(icons) ? icons[slot - 1] : pictures->randomKey(random);
+      add(panel_.add<Cell>(pictures, key, slot));
+    }
+    restack();
+  }
 
   Node& panel() const { return panel_; }
   int size() const { return static_cast<int>(cells_.size()); }
@@ -55,8 +78,7 @@ class CellRing {
   Action stepAndBounce(float seconds, float springback);
   /// Moves the cells of the slots `first` to `last` together.
   Action sway(int first, int last, std::initializer_list<Leg> legs) const;
-  /// Whether the next step brings the cells back to where the stop found them.
-  bool isOneStepFromHome() const;
+  void stepHome(Homing homing, std::function<void()> done);
 
   /// Ends all motion and puts each cell on its slot, closing any gaps that a cascade has left.
   void halt();
@@ -74,6 +96,8 @@ class CellRing {
   void drop(RingCell& cell, int slot, const Action& fall);
 
  private:
+  void add(RingCell& cell);
+  bool isOneStepFromHome() const;
   void sort();
 
   Node& panel_;

@@ -48,16 +48,13 @@ UIXBRoll::UIXBRoll(Config config, Node& panel, Node& mask, Keys icons, RandomSou
       rollmask_(mask),
       ring_(panel,
             {.pitch = config_.isTopPanel ? Vec2{config_.icon_w, 0} : Vec2{0, config_.icon_h}}) {
-  const int amount = config_.rollIconAmount;
-  require(config_.pictures && amount > 1, "a reel needs pictures and at least two cells");
-  for (int slot = 1; slot <= amount; ++slot) {
-    const SymbolKey key =
-        slot <= std::ssize(icons) ? icons[slot - 1] : config_.pictures->randomKey(random);
-    auto& cell = panel.add<XBGrid>(config_.pictures, key, slot);
-    ring_.add(cell);
-    cell.setZOrder(config_.isTopPanel ? slot : amount - slot);
-    if (config_.isTopPanel) cell.setPosition(ring_.placeOf(slot, kStripStartOffset));
-    showAniamtion(key, cell);
+  ring_.build<XBGrid>(config_.rollIconAmount, config_.pictures, icons, random);
+  for (XBGrid& cell : cells()) {
+    if (config_.isTopPanel) {
+      cell.setZOrder(cell.getIndex());
+      cell.setPosition(ring_.placeOf(cell.getIndex(), kStripStartOffset));
+    }
+    showAniamtion(cell.getIconKey(), cell);
   }
   hideMask();
 }
@@ -102,33 +99,33 @@ void UIXBRoll::stopRollSlow(Keys icons, Callback stopCallback) {
   bStopRollReady_ = true;
   ring_.settle();
   putKeys(icons);
-  if (!bStopRollInstant_) SlowDownAllRollMoveGrid(0, std::move(stopCallback));
+  if (!bStopRollInstant_) SlowDownAllRollMoveGrid(std::move(stopCallback));
 }
 
 float UIXBRoll::slowdownSpeed(float num) { return kSlowStopBase + kSlowStopGain * std::abs(num); }
 
-void UIXBRoll::SlowDownAllRollMoveGrid(int rounds, Callback stopCallback) {
-  const float turns = static_cast<float>(rounds) / static_cast<float>(ring_.size());
-  const float speed = std::min(slowdownSpeed(kSlowStopGainsPerTurn * turns), slowDownMinSpeed);
-  const bool isLast = speed >= kSlowEnoughToEnd && ring_.isOneStepFromHome();
-  const Callback next = [=, this] { SlowDownAllRollMoveGrid(rounds + 1, stopCallback); };
-  ring_.motion().play(playRollNextGird(speed, speed < showBlurSpeed), isLast ? stopCallback : next);
+void UIXBRoll::SlowDownAllRollMoveGrid(Callback stopCallback) {
+  const auto speedAt = [](float turns) {
+    return std::min(slowdownSpeed(kSlowStopGainsPerTurn * turns), slowDownMinSpeed);
+  };
+  const auto move = [this](float speed, bool) {
+    return playRollNextGird(speed, speed < showBlurSpeed);
+  };
+  ring_.stepHome({.speedAt = speedAt, .slowEnough = kSlowEnoughToEnd, .move = move},
+                 std::move(stopCallback));
 }
 
 void UIXBRoll::StopAllRollMoveGrid(int rounds, Callback stopCallback) {
   if (bStopRollInstant_) return;
   bStopRollReady_ = true;
   ring_.halt();
-  stepHome(rounds, std::move(stopCallback));
-}
-
-void UIXBRoll::stepHome(int rounds, Callback stopCallback) {
-  const float turns = static_cast<float>(rounds) / static_cast<float>(ring_.size());
-  const float speed =
-      std::clamp(kSteppingBase - kSteppingGainPerTurn * turns, kSteppingFastest, stopMinSpeed);
-  if (ring_.isOneStepFromHome()) return ring_.motion().play(playRollEnd(speed), stopCallback);
-  ring_.motion().play(playRollNextGird(speed, speed < showBlurSpeed),
-                      [=, this] { stepHome(rounds + 1, stopCallback); });
+  const auto speedAt = [](float turns) {
+    return std::clamp(kSteppingBase - kSteppingGainPerTurn * turns, kSteppingFastest, stopMinSpeed);
+  };
+  const auto move = [this](float speed, bool isLast) {
+    return isLast ? playRollEnd(speed) : playRollNextGird(speed, speed < showBlurSpeed);
+  };
+  ring_.stepHome({.firstStep = rounds, .speedAt = speedAt, .move = move}, std::move(stopCallback));
 }
 
 Action UIXBRoll::playRollNextGird(float speed, bool blurred) {

@@ -43,7 +43,7 @@ class XBGrid final : public PictureCell<SymbolKey> {
 /// Every list of keys begins with slot 1: the bottom of a column, the left end of the strip. A
 /// column's board is its slots 4 to 8, the strip's its slots 1 to 4. A key without a picture is
 /// logged and leaves its cell as it was. A stop drops the callback of the stop that it interrupts.
-/// The reel cannot be moved, and must not be called once its panel is gone.
+/// The reel must outlive its tasks, and must not be called once its panel is gone.
 class UIXBRoll {
  public:
   using Keys = std::span<const SymbolKey>;
@@ -130,8 +130,7 @@ class UIXBRoll {
   int boardLimit() const;
 
   void playAllRollMoveGrid(int rounds, bool isSpeed);
-  void SlowDownAllRollMoveGrid(int rounds, Callback stopCallback);
-  void stepHome(int rounds, Callback stopCallback);
+  void SlowDownAllRollMoveGrid(Callback stopCallback);
   Action playRollNextGird(float speed, bool blurred);
   Action playRollEnd(float speed);
   void showBlur(bool blurred);
