@@ -61,6 +61,8 @@ void HotUpdateScene::checkGameInfo(const RemoteConfig& config) {
 }
 
 void HotUpdateScene::showUpdateGameApp() {
+  findNode("img_xxbg_4").hide();
+  findNode("loadingBg").hide();
   addLayout(*this, "layer_update_tips").findNode<Widget>("Button_sure").onRelease([this] {
     app_.host.openURL(app_.settings.DOWNLOAD_URL);
   });

@@ -81,6 +81,7 @@ void HotUpdateBar::hotUpdateEvent(const HOTUPDATE& event) {
   using enum HOTUPDATE::Type;
   if (event.tag != tag_) return;
   checkError_ = event.eventType == CHECK_ERROR;
+  findNode("retry").setVisible(checkError_);
   switch (event.eventType) {
     case CHECK_ERROR:
       showDial("");
@@ -143,10 +144,10 @@ void HotUpdateBar::setState(std::string_view text) {
 
 void HotUpdateBar::setWaiting(bool waiting) {
   auto& animation = findNode<ClipPlayer>("waiting");
+  if (waiting) findNode("tip").hide();
   if (waiting == animation.isVisible()) return;
   animation.setVisible(waiting);
   if (waiting) {
-    findNode("tip").hide();
     animation.play("animation", Loop::yes);
   } else {
     animation.clearTracks();

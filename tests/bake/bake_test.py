@@ -1,5 +1,6 @@
 """Runs the bake tool on small projects in a temporary folder."""
 
+import hashlib
 import json
 import os
 import struct
@@ -40,6 +41,25 @@ class BakeTest(unittest.TestCase):
 
     def pixel_size(self, name):
         return struct.unpack(">II", (self.baked / name).read_bytes()[16:24])
+
+    def test_manifests_follow_the_package(self):
+        def manifest(folder, kind="project"):
+            return json.loads((self.baked / folder / f"{kind}.manifest").read_text())
+
+        self.bake({"package_version.txt": "1.2\n", "config.txt": "{}", "t.json": "1", "game/a/x.json": "22",
+                   "game/b/y.json": "3"})
+        self.assertEqual(list(manifest("")["assets"]), ["res/package_version.txt", "res/t.json"])
+        self.assertEqual(manifest("game/a")["assets"],
+                         {"x.json": {"size": 2, "sha256": hashlib.sha256(b"22").hexdigest()}})
+        self.assertEqual(manifest("game/a", "version")["version"], "1.2")
+        self.assertNotIn("assets", manifest("", "version"))
+
+        self.bake({"game/a/x.json": "333"})
+        self.assertEqual(manifest("game/a")["assets"]["x.json"]["size"], 3)
+        (self.project / "res/game/b/y.json").unlink()
+        self.bake({})
+        self.assertFalse((self.baked / "game/b").exists())
+        self.assertTrue((self.baked / "project.manifest").exists())
 
     def test_bakes_only_what_changed(self):
         files = {"kit/kit.svg": kit("red"), "a/x.svg": svg('<use href="#box"/>'), "y.jpg.svg": svg(""), "t.json": "1"}

@@ -48,7 +48,7 @@ class HotUpdateClient {
   std::string getLocalVersion() const;
   std::string getRemoteVersion() const;
   UPDATE_STATUS status() const { return status_; }
-  bool isUpdating() const { return status_ == UPDATE_STATUS::UPDATING; }
+  bool isUpdating() const { return status_ == UPDATE_STATUS::UPDATING && !released_; }
   bool isUpdated() const { return status_ == UPDATE_STATUS::FINISH; }
 
   void poll();
