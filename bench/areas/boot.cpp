@@ -110,7 +110,7 @@ Figures downloadFigures() {
     return finished;
   });
   return {{"200 MB package: memory added", memoryAdded, 20, "MB"},
-          {"200 MB package: longest frame", longestFrame * 1000, kFrameSeconds * 1000, "ms"}};
+          {"200 MB package: longest frame", longestFrame * 1000, 16, "ms"}};
 }
 
 }  // namespace

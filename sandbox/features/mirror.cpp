@@ -2,7 +2,6 @@
 
 #include "base/crypto.h"
 #include "platform/update/manifest.h"
-#include "services/config/public_data.h"
 
 namespace pemo::sandbox {
 namespace {
@@ -10,6 +9,13 @@ namespace {
 constexpr int kAddressCount = 3;
 constexpr int kNotFound = 404;
 constexpr double kSilenceSeconds = 3600;
+
+/// The tags of the hall's tiles.
+constexpr std::array kListedGames{
+    "queen", "zorav",     "mjhl2",     "mjhl",   "tgg",   "captain",      "ruinquest",
+    "mlcs",  "tgpd",      "jpm",       "fdfish", "csd",   "lqs",          "zombie",
+    "wcs",   "fruitmali", "shz",       "hero5",  "fruit", "whitemonster", "dragon5",
+    "jxlw",  "gfxm",      "littlepig", "niu100", "fqzs",  "dfdc",         "qtds"};
 
 std::string folderOf(int number) { return fmt::format("/mirror{}/", number); }
 
@@ -37,10 +43,10 @@ void apply(Mirror::Fault fault, HttpServer::Reply& reply) {
 }  // namespace
 
 Mirror::Mirror(Sandbox& sandbox) : Feature(sandbox) {
-  for (const SubGame& game : SubGameType()) {
-    const std::string package = fmt::format("res/game/{}/", game.tag);
+  for (const char* tag : kListedGames) {
+    const std::string package = fmt::format("res/game/{}/", tag);
     if (sandbox.files.exists(package + std::string(Manifest::kFile))) continue;
-    publish(package, "1.0.1", {{"about.txt", fmt::format("The package of {}.\n", game.tag)}});
+    publish(package, "1.0.1", {{"about.txt", fmt::format("The package of {}.\n", tag)}});
   }
   for (int number = 1; number <= kAddressCount; ++number) {
     sandbox.web.route(folderOf(number),

@@ -47,8 +47,8 @@ class BakeTest(unittest.TestCase):
             return json.loads((self.baked / folder / f"{kind}.manifest").read_text())
 
         self.bake({"package_version.txt": "1.2\n", "config.txt": "{}", "t.json": "1", "game/a/x.json": "22",
-                   "game/b/y.json": "3"})
-        self.assertEqual(list(manifest("")["assets"]), ["res/package_version.txt", "res/t.json"])
+                   "game/b/y.json": "3", "game/common/z.json": "4"})
+        self.assertEqual(list(manifest("")["assets"]), ["res/game/common/z.json", "res/package_version.txt", "res/t.json"])
         self.assertEqual(manifest("game/a")["assets"],
                          {"x.json": {"size": 2, "sha256": hashlib.sha256(b"22").hexdigest()}})
         self.assertEqual(manifest("game/a", "version")["version"], "1.2")

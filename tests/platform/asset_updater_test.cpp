@@ -215,9 +215,11 @@ TEST_F(Updater, TheHallLeavesTheGamesAlone) {
   put("data/update/res/game/a/project.manifest", manifestOf("2", {{"x", "the game's"}}));
   put("data/update/res/game/a/x", "the game's");
   put("data/update/res/game/a/config.txt", "true");
-  ASSERT_EQ(updateTo("2", {{"res/game/a/x", "the hall's"}}), updateFinished);
+  ASSERT_EQ(updateTo("2", {{"res/game/a/x", "the hall's"}, {"res/game/common/x", "shared"}}),
+            updateFinished);
   start();
   EXPECT_EQ(files->read("res/game/a/x"), "the game's");
+  EXPECT_EQ(files->read("res/game/common/x"), "shared");
   EXPECT_EQ(files->read("res/game/a/config.txt"), "true");
 }
 

@@ -9,6 +9,8 @@ from pathlib import Path
 from tree import files_under, replace
 
 GAMES = "res/game/"
+# What all games share comes with the hall.
+SHARED = "res/game/common/"
 SUFFIX = ".manifest"
 # It tells which app is installed, and no update changes that.
 APP_CONFIG = "res/config.txt"
@@ -17,6 +19,10 @@ APP_CONFIG = "res/config.txt"
 def _describe(path):
     with open(path, "rb") as file:
         return {"size": path.stat().st_size, "sha256": hashlib.file_digest(file, "sha256").hexdigest()}
+
+
+def _is_halls(name):
+    return name != APP_CONFIG and (name.startswith(SHARED) or not name.startswith(GAMES))
 
 
 def _write_pair(package, names, version, target):
@@ -33,10 +39,10 @@ def write_manifests(root, version, hall_target):
     if not re.fullmatch(r"\d+(\.\d+)*", version):
         raise SystemExit(f"not a version of dotted numbers: {version}")
     for game in (root / GAMES).glob("*/"):
-        _write_pair(game, files_under(game), version, game)
+        if game != root / SHARED:
+            _write_pair(game, files_under(game), version, game)
     names = (f"res/{name}" for name in files_under(root / "res"))
-    _write_pair(root, [name for name in names if not name.startswith(GAMES) and name != APP_CONFIG], version,
-                hall_target)
+    _write_pair(root, filter(_is_halls, names), version, hall_target)
 
 
 if __name__ == "__main__":

@@ -11,6 +11,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// What all games share is no game of its own: it comes with the hall.
+constexpr std::string_view kSharedFolder = "res/game/common/";
+
 fs::file_type typeOf(const fs::path& path) {
   std::error_code ignored;
   return fs::status(path, ignored).type();
@@ -62,7 +65,7 @@ void PackageStore::mountAll(Files& files, Disk& disk) {
   std::error_code ignored;
   for (const auto& game : fs::directory_iterator(downloads / kGamesFolder, ignored)) {
     const std::string path = fmt::format("{}{}/", kGamesFolder, game.path().filename().string());
-    if (!PackageStore(files, disk, path).open()) consistent = false;
+    if (path != kSharedFolder && !PackageStore(files, disk, path).open()) consistent = false;
   }
   if (consistent) files.addSearchPath(downloads);
 }
@@ -118,6 +121,7 @@ bool PackageStore::isInterrupted() const { return isFile(journal_); }
 
 bool PackageStore::isForeign(std::string_view name) const {
   if (!isHall()) return name == kMarkerFile;
+  if (name.starts_with(kSharedFolder)) return false;
   return name.starts_with(kGamesFolder) || kGamesFolder.starts_with(std::string(name) + '/');
 }
 

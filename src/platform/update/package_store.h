@@ -20,7 +20,7 @@ class PackageStore {
  public:
   using Path = std::filesystem::path;
 
-  /// The games' packages lie below this folder, which is no part of the hall's.
+  /// The games' packages lie below this folder, and are no part of the hall's.
   static constexpr std::string_view kGamesFolder = "res/game/";
   /// In a game's storage folder, and no part of its package: the game was complete once.
   static constexpr std::string_view kMarkerFile = "config.txt";
