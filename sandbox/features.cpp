@@ -1,7 +1,11 @@
+#include "sandbox/features/bank.h"
 #include "sandbox/features/config_service.h"
 #include "sandbox/features/login.h"
 #include "sandbox/features/mirror.h"
 #include "sandbox/features/rooms.h"
+#include "sandbox/features/sign_in.h"
+#include "sandbox/features/sms.h"
+#include "sandbox/features/upgrade.h"
 #include "sandbox/sandbox.h"
 
 namespace pemo::sandbox {
@@ -10,7 +14,11 @@ void Sandbox::addFeatures() {
   // A feature may use those before it.
   add<Mirror>();
   add<ConfigService>();
+  add<Sms>();
   add<Login>();
+  add<Upgrade>();
+  add<Bank>();
+  add<DailySignIn>();
   add<Rooms>();
 }
 

@@ -1,6 +1,7 @@
 #include "ui/ui_base.h"
 
 #include "engine/stage.h"
+#include "engine/widgets/edit_box.h"
 #include "engine/widgets/label.h"
 #include "services/config/local_str.h"
 #include "services/network/net_event.h"
@@ -32,6 +33,10 @@ void UIBase::close(uiac animation, std::function<void()> onClosed) {
 void UIBase::unRegAllEvent() {
   events().unRegEventByTarget(this);
   messages().unRegEventByTarget(this);
+}
+
+EditBox& UIBase::editBox(std::string_view holder) const {
+  return node(holder).findNode<EditBox>("edit");
 }
 
 void UIBase::setText(std::string_view name, std::string_view text) const {

@@ -10,6 +10,7 @@
 
 namespace pemo {
 
+class EditBox;
 class LayerMgr;
 
 /// A screen's layer name, which also names its layout file in `folder`.
@@ -53,6 +54,8 @@ class UIBase : public Node {
   T& node(std::string_view name) const {
     return findNode<T>(name);
   }
+  /// The edit box that fills the node `holder`.
+  EditBox& editBox(std::string_view holder) const;
   /// Sets the text of a label.
   void setText(std::string_view name, std::string_view text) const;
 
@@ -62,7 +65,6 @@ class UIBase : public Node {
   /// The same under another root, without the sound and the shrinking.
   Widget& regEventExt(std::string_view name, Node& under, std::function<void()> callback);
 
- protected:
   Context& context() const { return context_; }
   NetMgr& net() const { return context_.net; }
   NetEvent& messages() const { return context_.messages; }

@@ -1,9 +1,17 @@
 #include "views/screens.h"
 
+#include "views/account/screens.h"
+#include "views/activity/sign_in/screens.h"
+#include "views/bank/screens.h"
 #include "views/login/screens.h"
 
 namespace pemo {
 
-void registerScreens(UI& ui) { registerLoginScreens(ui); }
+void registerScreens(UI& ui) {
+  registerLoginScreens(ui);
+  registerAccountScreens(ui);
+  registerBankScreens(ui);
+  registerSignInScreens(ui);
+}
 
 }  // namespace pemo

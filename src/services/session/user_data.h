@@ -109,6 +109,9 @@ class UserData {
 
   /// Stores an accepted login, made with `tmp`, and writes its account file.
   void saveUserData(const nodify_login& reply, int appChannelID);
+  /// Gives the signed-in account a new name and password; a guest's becomes a normal one. The guest
+  /// file is cleared only once the new one is written.
+  void upgradeAccount(const Credentials& credentials, int appChannelID);
   /// Clears the account file of the signed-in account's type.
   void removeUserData() { accounts_.clearUserData(record_.account_type); }
   void purge() { record_ = {}; }
@@ -118,6 +121,8 @@ class UserData {
   std::int64_t FLLM_MONEY = 0;  ///< A top-up red packet that came during a game.
 
  private:
+  bool writeAccount(const Credentials& credentials, std::string tokenid, int appChannelID);
+
   SessionRecord record_;
   UserDataMgr accounts_;
 };

@@ -1,0 +1,35 @@
+#include "bench/figures.h"
+#include "engine/render/renderer.h"
+#include "tests/support/world.h"
+#include "ui/screen_registry.h"
+#include "ui/ui_mgr.h"
+
+namespace pemo::bench {
+
+Figures screensFigures() {
+  World world;
+  world.toHall();
+  UIMgr& ui = world.context().ui;
+  const UIBase* hall = ui.getCurLayer();
+  const auto visit = [&](const std::string& name) {
+    const double seconds = secondsOnce([&] {
+      ui.pushLayer(name, uiac::none);
+      world.driver().frame();
+      world.app().stage.renderer().buildFrame();
+    });
+    world.settle();
+    while (ui.getCurLayer() != hall) ui.closeLayer(uiac::none);
+    return seconds;
+  };
+
+  std::pair<double, std::string> slowest;
+  for (const auto& [name, entry] : ui.registry().entries()) {
+    if (entry.place != UI::Place::hall) continue;
+    visit(name);
+    slowest = std::max(slowest, {visit(name), name});
+  }
+  return {{fmt::format("second opening of the slowest screen ({})", slowest.second),
+           slowest.first * 1000, 16, "ms"}};
+}
+
+}  // namespace pemo::bench

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace pemo {
+
+class UI;
+
+void registerSignInScreens(UI& ui);
+
+void addLayerDaySignIn(UI& ui);
+void addLayerSignIn(UI& ui);
+
+}  // namespace pemo
