@@ -1,10 +1,10 @@
 #include "sandbox/features/zorav_dealer.h"
 
 #include <algorithm>
-#include <numeric>
 #include <span>
 
 #include "rules/zorav/ways.h"
+#include "sandbox/weighted_draw.h"
 
 namespace pemo::sandbox {
 namespace {
@@ -80,12 +80,7 @@ class Table {
 
  private:
   /// A number from 1 to the count of `weights`.
-  int draw(std::span<const int> weights) {
-    int lot = random_.between(1, std::reduce(weights.begin(), weights.end()));
-    int choice = 0;
-    while (lot > 0) lot -= weights[choice++];
-    return choice;
-  }
+  int draw(std::span<const int> weights) { return drawWeighted(random_, weights) + 1; }
 
   int drawIcon(int col) {
     if (random_.chance(odds_.scatter)) return kScatter;

@@ -15,7 +15,10 @@ constexpr std::string_view kCloseControls[] = {"Button_close", "Panel_Close"};
 void UIGameSetting::onCreate() {
   loadOwnOrCommonLayout("LayerSetting", "game_setting");
   for (const std::string_view name : kCloseControls) offer(name, [this] { playExitAni(); });
+  fillIn();
+}
 
+void UIGameSetting::fillIn() {
   AudioMgr& audio = context().audio;
   node<CheckBox>("CheckBox_music").setSelected(audio.getMscIsOpen()).onChanged([&audio](bool on) {
     audio.setAudioCfgWithSound(on);

@@ -11,6 +11,10 @@ class UIGameSetting : public CommonScreen {
 
   void onCreate() override;
   void playExitAni();
+
+ protected:
+  /// Fills the loaded layout and connects its switches.
+  void fillIn();
 };
 
 }  // namespace pemo

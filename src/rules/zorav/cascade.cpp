@@ -39,7 +39,9 @@ void takeWinner(Board& board, const Placed& symbol, std::vector<s2g>& upgrades, 
   } else {
     column.erase(anchor, anchor + symbol.deno);
     cascade.cleanList[symbol.col] += symbol.deno;
+    return;
   }
+  hit.becomes = anchor->icon;
 }
 
 CascadeRun::CascadeRun(const notify_treasure_zorav_spin_result& result, Multiplier multiplier)

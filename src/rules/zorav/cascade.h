@@ -32,6 +32,7 @@ enum class Fate {
 struct Hit {
   Placed symbol;
   Fate fate = Fate::cleared;
+  int becomes = kEmpty;  ///< The id that stands in its place, if it stays.
 };
 
 /// One winning pass over the board.

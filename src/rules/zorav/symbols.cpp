@@ -7,7 +7,6 @@
 namespace pemo::zorav {
 namespace {
 
-constexpr int kShortestRun = 3;
 constexpr int kLongestRun = 6;
 
 constexpr std::array<std::array<int, kLongestRun - kShortestRun + 1>, kPayingSymbols> kPaytable{{

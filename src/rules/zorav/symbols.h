@@ -12,6 +12,7 @@ constexpr int kSilverOffset = 20;  ///< Added to a paying id for its silver-fram
 constexpr int kGoldOffset = 40;
 constexpr int kMaxHeight = 4;
 constexpr int kMaxScatterHeight = 2;
+constexpr int kShortestRun = 3;  ///< The fewest columns that pay.
 
 constexpr bool isPaying(int icon) { return icon >= 1 && icon <= kPayingSymbols; }
 constexpr bool isSilver(int icon) {
