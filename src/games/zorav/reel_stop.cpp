@@ -118,7 +118,7 @@ void ReelStop::announce(const Placed& symbol) {
   if (teasing_) board_.effects.playFreeIconAni(symbol, BoardEffects::Form::zoomed);
 }
 
-/// Also waits for the top reel, so that no reel is left to call this object back.
+/// Waits for the top reel too.
 Wait ReelStop::untilLanded(int columns) const {
   return WaitForFuncResult([this, columns] { return topLanded_ && landed_ >= columns; });
 }

@@ -7,6 +7,7 @@
 #include "games/zorav/da_game.h"
 #include "games/zorav/events.h"
 #include "games/zorav/reel_stop.h"
+#include "games/zorav/skin.h"
 #include "games/zorav/ui_buy.h"
 #include "games/zorav/ui_free.h"
 #include "games/zorav/ui_win.h"
@@ -89,9 +90,9 @@ Task UIMain::onRun(notify_treasure_zorav_spin_result result) {
   board_->reels.setBoard(run.board());
   co_await board_->reels.readyToStop();
 
-  ReelStop stop(*board_);
+  stop_ = std::make_unique<ReelStop>(*board_);
   const bool hurried = !data().isFreeMode() && (data().isSpeedUp() || data().manualStopTag);
-  co_await (hurried ? stop.quick() : stop.staggered());
+  co_await (hurried ? stop_->quick() : stop_->staggered());
   co_await showCascades(*board_, run);
   co_await finishSpin(winOf(result), run.sumTimes());
 }
@@ -117,8 +118,8 @@ Task UIMain::finishSpin(std::int64_t money, std::int64_t sumTimes) {
 
 Task UIMain::stopOnOldBoard() {
   co_await board_->reels.readyToStop();
-  ReelStop stop(*board_);
-  co_await stop.quick();
+  stop_ = std::make_unique<ReelStop>(*board_);
+  co_await stop_->quick();
   showBalance();
 }
 
@@ -163,9 +164,7 @@ void UIMain::onSkinChage(bool isFree) {
   data().setBuyGame(false);
   board_->multiplier.resetFreeGame();
   board_->win.initTips();
-  getAni().setSkin(isFree ? "free" : "");
-  const char* font = isFree ? "res/game/zorav/font/WinFont.fnt" : "res/game/zorav/font/Blue.fnt";
-  for (const char* name : {"Text_lushu", "Text_ddd"}) node<Label>(name).setBitmapFont(font);
+  applySkin(*this, isFree);
   if (isFree) node("Button_buyGame").hide();
 }
 

@@ -9,6 +9,7 @@
 namespace pemo::zorav {
 
 class DAGame;
+class ReelStop;
 struct BoardView;
 
 /// The board with all that stands around it: the displays, the balance, the bet and the buy button.
@@ -46,6 +47,7 @@ class UIMain final : public GameCOM {
   void showBuyButton();
 
   std::unique_ptr<BoardView> board_;
+  std::unique_ptr<ReelStop> stop_;  ///< Of the latest spin.
   std::int64_t curRich_ = 0;  ///< The running balance of an experience room.
 };
 
