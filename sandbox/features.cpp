@@ -6,6 +6,7 @@
 #include "sandbox/features/sign_in.h"
 #include "sandbox/features/sms.h"
 #include "sandbox/features/upgrade.h"
+#include "sandbox/features/zorav.h"
 #include "sandbox/sandbox.h"
 
 namespace pemo::sandbox {
@@ -20,6 +21,7 @@ void Sandbox::addFeatures() {
   add<Bank>();
   add<DailySignIn>();
   add<Rooms>();
+  add<Zorav>();
 }
 
 }  // namespace pemo::sandbox

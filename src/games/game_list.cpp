@@ -1,11 +1,13 @@
 #include "games/game_list.h"
 
 #include "games/game_mgr.h"
+#include "games/zorav/game_main.h"
 
 namespace pemo {
 
-void addGames([[maybe_unused]] GameMgr& games) {
+void addGames(GameMgr& games) {
   // One line for each game: games.add<MainClass>("tag");
+  games.add<zorav::GameMain>("zorav");
 }
 
 }  // namespace pemo

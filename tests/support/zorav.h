@@ -11,6 +11,11 @@ constexpr int kExperienceRoom = 540;
 constexpr int kBeginnersRoom = 541;
 constexpr int kHighRoom = 544;
 
+/// The picture keys of a board's cells in view: a line for each column, and one for the top reel.
+std::string symbolsOf(const Board& board);
+/// The board on which a result's cascades end.
+Board lastBoardOf(const notify_treasure_zorav_spin_result& result);
+
 /// Plays the treasure slot of a world, through its buttons.
 class Player {
  public:
@@ -18,6 +23,8 @@ class Player {
 
   sandbox::Zorav& house() const { return house_; }
   bool isSpinning() const;
+  /// The symbols that the reels rest on, read from their nodes, in the form of `symbolsOf`.
+  std::string symbolsShown() const;
 
   /// Taps Start.
   void spin(Outcome outcome = Outcome::any) const;
