@@ -53,13 +53,20 @@ class Table {
     if (scatters >= kScattersForFreeGame) return outcome == Outcome::freeGame;
     const int level = bigWinLevel(sumTimes);
     switch (outcome) {
-      case Outcome::loss: return sumTimes == 0;
-      case Outcome::cascades: return cascades_ >= 3 && !upgrades_.empty() && goldWon_ && level == 0;
-      case Outcome::teaser: return earlyScatters == kScattersForFreeGame - 1 && sumTimes > 0;
-      case Outcome::bigWin: return level == 1;
-      case Outcome::megaWin: return level == 2;
-      case Outcome::superWin: return level == 3;
-      default: return false;
+      case Outcome::loss:
+        return sumTimes == 0;
+      case Outcome::cascades:
+        return cascades_ >= 3 && !upgrades_.empty() && goldWon_ && level == 0;
+      case Outcome::teaser:
+        return earlyScatters == kScattersForFreeGame - 1 && sumTimes > 0;
+      case Outcome::bigWin:
+        return level == 1;
+      case Outcome::megaWin:
+        return level == 2;
+      case Outcome::superWin:
+        return level == 3;
+      default:
+        return false;
     }
   }
 

@@ -69,9 +69,8 @@ void BoardEffects::playFreeIconAni(const Placed& symbol, Form form) {
 void BoardEffects::findFreeIcon(const Board& board, Form form, const Cascade& pending) {
   hideAllIconAni();
   for (const Placed& symbol : board.symbolsInView()) {
-    const bool hasLanded = symbol.onTopReel()
-                               ? symbol.col - 1 <= kTopCells - pending.topCleared
-                               : symbol.row <= kRows - pending.cleanList[symbol.col];
+    const bool hasLanded = symbol.onTopReel() ? symbol.col - 1 <= kTopCells - pending.topCleared
+                                              : symbol.row <= kRows - pending.cleanList[symbol.col];
     if (hasLanded) playFreeIconAni(symbol, form);
   }
 }

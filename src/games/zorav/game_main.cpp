@@ -49,7 +49,11 @@ void GameMain::onCreate() {
 
   on<game_event::onClear>([this] { context().notice.show(); });
   on<game_event::onReconnectSuccess>([this] {
-    if (data().awaitsResult) coroutine(giveUpSpin());
+    if (data().awaitsResult) {
+      coroutine(giveUpSpin());
+    } else if (awaitsInfo_) {
+      reqZoravInfo();
+    }
   });
   regNetEvent(&DAGame::takeInfo, &GameMain::onInfo);
   regNetEvent(&DAGame::takeResult, &GameMain::onSpinResult);
@@ -60,9 +64,13 @@ DAGame& GameMain::data() const { return COM<DAGame>(); }
 
 UIFree& GameMain::freeScreens() { return hasCOM<UIFree>() ? COM<UIFree>() : createCOM<UIFree>(); }
 
-void GameMain::reqZoravInfo() { context().net.sendSyn(req_treasure_zorav_info{}); }
+void GameMain::reqZoravInfo() {
+  awaitsInfo_ = true;
+  context().net.sendSyn(req_treasure_zorav_info{});
+}
 
 void GameMain::onInfo(const notify_treasure_zorav_info&) {
+  awaitsInfo_ = false;
   // A spin that overtook the reply finds the free spins when it ends.
   if (spinning_) return;
   post(event::onUpdateBetScore{data().getBetIndex()});

@@ -42,6 +42,7 @@ class GameMain final : public GameBase {
   void offerFreeGame();
 
   bool spinning_ = false;
+  bool awaitsInfo_ = false;
 };
 
 }  // namespace pemo::zorav

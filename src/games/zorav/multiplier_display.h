@@ -23,8 +23,8 @@ class MultiplierDisplay {
 
  private:
   struct Drum {
-    Node& base;       ///< The first multiplier.
-    Node& pattern;    ///< Of the labels that follow it.
+    Node& base;        ///< The first multiplier.
+    Node& pattern;     ///< Of the labels that follow it.
     Weak<Label> next;  ///< The latest of those.
   };
 

@@ -21,7 +21,8 @@ void UIRule::onCreate() {
   loadLayout("layout/LayerRule");
   for (int icon = 1; icon <= kPayingSymbols; ++icon) {
     for (int count = kShortestRun; count <= kColumns; ++count) {
-      setText(fmt::format("Text_pay_{}_{}", icon, count), std::to_string(getLineTimes(icon, count)));
+      setText(fmt::format("Text_pay_{}_{}", icon, count),
+              std::to_string(getLineTimes(icon, count)));
     }
   }
   // The page is turned, and its title and its list follow its edges.

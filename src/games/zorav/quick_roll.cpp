@@ -28,7 +28,8 @@ class ZoravQuickCol final : public ColumnStrip {
                             .resultRows = kRows,
                             .highestRow = kStripRows,
                             .standsOnRow = true}) {
-    paintRows(1, kStripRows, [col](int row) { return (row > kRows ? blurIconPath : iconPath)({col}); });
+    paintRows(1, kStripRows,
+              [col](int row) { return (row > kRows ? blurIconPath : iconPath)({col}); });
   }
 
   /// A scatter or a wild shows its clip in place of its picture.

@@ -36,7 +36,7 @@ void UIMain::onCreate() {
   loadLayout("layout/LayerMain");
   getScene().addSpriteFrames("res/game/zorav/pic/sdbgj_icon_items.plist");
   if (room().isExperienceRoom()) {
-    context().user.setMoney(context().user.tiyanfangMoney);
+    context().user.setMoney(context().user.getUserData().tiyanfangMoney);
     context().boxes.gameTips2.show();
   }
   board_ = std::make_unique<BoardView>(*this);

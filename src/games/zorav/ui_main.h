@@ -48,7 +48,7 @@ class UIMain final : public GameCOM {
 
   std::unique_ptr<BoardView> board_;
   std::unique_ptr<ReelStop> stop_;  ///< Of the latest spin.
-  std::int64_t curRich_ = 0;  ///< The running balance of an experience room.
+  std::int64_t curRich_ = 0;        ///< The running balance of an experience room.
 };
 
 }  // namespace pemo::zorav

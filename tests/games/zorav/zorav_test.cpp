@@ -147,6 +147,7 @@ TEST_F(ZoravTest, ColumnsAfterTheThirdScatterStopSlowlyUntilStopIsPressed) {
   server().answer<req_treasure_zorav_spin>(result);
   player.spin();
   untilVisible("Panel_4/fastSkelForFree");
+  step(0.1);
   EXPECT_TRUE(isVisible("Image_tip6"));
   EXPECT_EQ(text("Text_lushu"), "150");
   step(3.8);
@@ -208,7 +209,7 @@ TEST_F(ZoravTest, OddAndBrokenResultsAreShownToTheirEnd) {
 TEST_F(ZoravTest, AnExperienceRoomPlaysWithPlayMoneyAndAHighRoomSellsNothing) {
   enter(kExperienceRoom);
   EXPECT_EQ(text("Text_Coin"), "10000000");
-  context().boxes.gameTips2.close();
+  tap("Button_sure");
   player.spin(Outcome::loss);
   player.watchSpin();
   EXPECT_EQ(text("Text_Coin"), "9980000");
