@@ -4,7 +4,6 @@
 #include "games/zorav/audio.h"
 #include "games/zorav/config.h"
 #include "games/zorav/da_game.h"
-#include "ui/animation/ani.h"
 
 namespace pemo::zorav {
 namespace {
@@ -17,7 +16,7 @@ constexpr float kTipSpeed = 180;
 
 constexpr int kDustZ = 99;
 constexpr float kWaveTimeScale = 0.8f;
-constexpr double kCountSteps = 10;
+constexpr int kCountSteps = 10;
 constexpr float kCountSeconds = 0.4f;
 
 /// One turn of a tip. One that is wider than its strip slides through it.
@@ -79,8 +78,12 @@ Task WinDisplay::addWinScoreAni(std::int64_t score) {
   const auto& audio = view_.COM<Audio>();
   audio.playAddSorce();
   setWinScoreText(score);
-  Ani::playNumAdd(view_.node<Label>("Text_WinScore").setText(std::to_string(from)), from, score, {},
-                  static_cast<double>(score - from) / kCountSteps, audio.playTotalWin());
+  auto& label = view_.node<Label>("Text_WinScore").setText(std::to_string(from));
+  const auto tick = [=, &label, step = 0]() mutable {
+    label.setText(std::to_string(from + (score - from) * ++step / kCountSteps));
+    return step < kCountSteps ? Tick::again : Tick::stop;
+  };
+  label.startTimer("count", kCountSeconds / kCountSteps, tick, audio.playTotalWin());
   co_await WaitForSeconds(kCountSeconds);
 }
 
