@@ -15,7 +15,7 @@ using Outcome = ZoravDealer::Outcome;
 constexpr int kFreeSpins = 10;
 constexpr int kFreeSpinsPerExtraScatter = 2;
 
-/// How the symbols are drawn. Small changes move the return a lot: measure it over a million spins.
+/// How the symbols are drawn. Small changes move the return a lot; `./dev bench zorav` measures it.
 struct Odds {
   std::array<int, kPayingSymbols> symbols{12, 12, 12, 10, 10, 9, 9, 8, 7, 6, 5};
   /// Each column is short of every third symbol, which keeps only this share of its weight.

@@ -206,6 +206,36 @@ TEST_F(ZoravTest, OddAndBrokenResultsAreShownToTheirEnd) {
   EXPECT_EQ(player.symbolsShown(), symbolsOf(lastBoardOf(results[4].second))) << "not asked for";
 }
 
+/// Unlike the sandbox, it stands tall symbols anywhere, across blocks too, and spoils some entries.
+Result unrulyResult(RandomSource& random) {
+  constexpr std::array kIcons{1, 2, 3, 4, 5, 21, 22, 41, 43, kScatter, kWild};
+  const int blocks = random.between(1, 3);
+  Board board;
+  for (int col : kAllColumns) {
+    while (std::ssize(board.columns[col]) < blocks * kRows) {
+      board.stack(col, random.pick(kIcons), random.between(1, kMaxHeight));
+    }
+  }
+  while (std::ssize(board.top) < blocks * kTopCells) board.top.push_back({random.pick(kIcons)});
+  Result result{.symbol_list = toSymbolList(board)};
+  for (int entry = 0; entry < 20; ++entry) {
+    result.silver2glod_list.push_back({random.pick(kIcons), random.between(0, kBlockSize)});
+  }
+  return result;
+}
+
+TEST_F(ZoravTest, TheReelsFollowAnyDealer) {
+  enter();
+  RandomSource random(3);
+  for (int spin = 0; spin < 40; ++spin) {
+    if (random.chance(0.3)) tap("Button_speedUp");
+    const Result result = unrulyResult(random);
+    play(result);
+    step(1);
+    ASSERT_EQ(player.symbolsShown(), symbolsOf(lastBoardOf(result))) << "spin " << spin;
+  }
+}
+
 TEST_F(ZoravTest, AnExperienceRoomPlaysWithPlayMoneyAndAHighRoomSellsNothing) {
   enter(kExperienceRoom);
   EXPECT_EQ(text("Text_Coin"), "10000000");
