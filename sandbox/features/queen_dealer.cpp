@@ -24,7 +24,7 @@ constexpr std::array kPayingWeights{190, 175, 160, 145, 125, 110, 95};
 constexpr Reels kPaidReels{kPayingWeights, 32, 10};
 /// By option. The first one has the flat ladder and makes up for it with wilds.
 constexpr std::array<Reels, 3> kFreeReels{
-    {{kPayingWeights, 22, 60}, {kPayingWeights, 22, 30}, {kPayingWeights, 22, 33}}};
+    {{kPayingWeights, 22, 60}, {kPayingWeights, 22, 30}, {kPayingWeights, 22, 32}}};
 
 int drawSymbol(RandomSource& random, const Reels& reels, int column) {
   std::array<int, kWild> weights{};
