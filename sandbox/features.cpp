@@ -2,6 +2,7 @@
 #include "sandbox/features/config_service.h"
 #include "sandbox/features/login.h"
 #include "sandbox/features/mirror.h"
+#include "sandbox/features/queen.h"
 #include "sandbox/features/rooms.h"
 #include "sandbox/features/sign_in.h"
 #include "sandbox/features/sms.h"
@@ -22,6 +23,7 @@ void Sandbox::addFeatures() {
   add<DailySignIn>();
   add<Rooms>();
   add<Zorav>();
+  add<Queen>();
 }
 
 }  // namespace pemo::sandbox

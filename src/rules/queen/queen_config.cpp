@@ -5,8 +5,6 @@
 namespace pemo::queen::QueenConfig {
 namespace {
 
-constexpr int kShortestRun = 3;
-
 /// Each paying symbol's pay for runs of three, four and five.
 constexpr std::array<std::array<int, 3>, kTopSymbol> kPays{{
     {3, 10, 50},

@@ -10,6 +10,8 @@ namespace pemo::queen {
 inline constexpr int kColumns = 5;
 inline constexpr int kRows = 3;
 inline constexpr int kLines = 20;
+/// The fewest symbols in a row that pay.
+inline constexpr int kShortestRun = 3;
 
 /// Symbols 1 to `kTopSymbol` pay, from the lowest to the highest.
 inline constexpr int kTopSymbol = 7;

@@ -1,0 +1,118 @@
+#include "games/queen/queen_scene.h"
+
+#include "engine/stage.h"
+#include "engine/widgets/widget.h"
+#include "games/game_mgr.h"
+#include "games/queen/queen_dialogs.h"
+#include "games/queen/spin_flow.h"
+#include "services/audio/audio_mgr.h"
+#include "services/config/tables.h"
+#include "services/network/net_mgr.h"
+#include "services/session/user_data.h"
+#include "ui/boxes/boxes.h"
+#include "ui/game_notice_mgr.h"
+
+namespace pemo::queen {
+namespace {
+
+/// The widest screen that the pictures fill as they are.
+constexpr Size kArtSize{1624, 750};
+/// How far what stands beside the reels leans towards them.
+constexpr float kLean = 30;
+constexpr int kDialogZ = 2;
+
+}  // namespace
+
+QueenScene::QueenScene(Context& context) : GameNode(context) {
+  setName("QueenScene");
+  initData();
+  Node& root = loadRoot("res/game/queen/layout/QueenScene");
+  fitToScreen();
+  flow_ = std::make_unique<SpinFlow>(SceneRefs{context, root, state_}, [this] { sendSpin(); });
+  wireCornerButtons();
+
+  context.messages.regEvent(this, &QueenScene::receiveUpdateMoney);
+  requestInfo();
+  context.audio.playMusic(musicPath(false));
+  context.notice.close();
+}
+
+QueenScene::~QueenScene() = default;
+
+void QueenScene::initData() {
+  const RoomRow& room = context().games.getRoomXml();
+  for (const std::int64_t multiple : room.extra1) state_.betList.push_back(room.min_bet * multiple);
+  state_.myMoney = context().user.getMoney();
+  if (!room.isExperienceRoom()) return;
+
+  SessionRecord& session = context().user.getUserData();
+  state_.myMoney = session.tiyanfangMoney;
+  session.roleInfo.money = static_cast<std::int32_t>(session.tiyanfangMoney);
+  context().boxes.gameTips.show();
+}
+
+void QueenScene::fitToScreen() {
+  const Size screen = stage().visibleSize();
+  const float stretch = screen.width / (kArtSize.width * screen.height / kArtSize.height);
+  if (stretch > 1) {
+    for (const auto name :
+         {"bg", "Panel_mask", "Node_aniBigWin", "down", "Image_Free_Header", "Node_userInfo"}) {
+      node(name).setScale(stretch);
+    }
+  }
+  const float frame = node("Image_front").size().width * node("reels").scale().x;
+  const float beside = (screen.width - frame) / 4 + frame / 2 - kLean;
+  node("person").setX(-beside);
+  node("cargo").setX(beside);
+}
+
+void QueenScene::wireCornerButtons() {
+  const auto onClick = [this](std::string_view button, std::function<void()> handler) {
+    node<Widget>(button).onRelease([this, handler = std::move(handler)] {
+      context().audio.playEffect(soundPath("queen_click"));
+      handler();
+    });
+  };
+  onClick("Button_close", [this] { flow_->leave(); });
+  onClick("Button_help", [this] { add<QueenRule>(context()).setZOrder(kDialogZ); });
+  onClick("Button_set", [this] { add<QueenSetting>(context(), state_).setZOrder(kDialogZ); });
+}
+
+void QueenScene::post(GameEvent event) {
+  if (!event.as<game_event::onReconnectSuccess>()) return;
+  // The server may have played the spin, so it is never sent again.
+  if (state_.isWaitResult) {
+    flow_->abandonSpin();
+    isRecovering_ = true;
+  }
+  if (isRecovering_) requestInfo();
+}
+
+void QueenScene::clear() {
+  context().audio.stopBackgroundMusic();
+  GameNode::clear();
+}
+
+void QueenScene::requestInfo() {
+  context().net.sendSyn(req_queen_info{}, this, &QueenScene::receiveInfo);
+}
+
+void QueenScene::receiveInfo(const notify_queen_info& info) {
+  isRecovering_ = false;
+  flow_->applyInfo(info);
+}
+
+void QueenScene::sendSpin() {
+  const req_queen_spin request{.bet_beishu_index = 1, .bet_index = state_.betIndex};
+  context().net.sendSyn(request, this, &QueenScene::receiveResult);
+}
+
+void QueenScene::receiveResult(const notify_queen_spin_result& result) {
+  flow_->receiveResult(result);
+}
+
+void QueenScene::receiveUpdateMoney(const notify_money_update& update) {
+  state_.myMoney = update.money;
+}
+
+}  // namespace pemo::queen
