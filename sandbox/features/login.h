@@ -11,7 +11,17 @@ class Login final : public Feature {
  public:
   explicit Login(Sandbox& sandbox);
 
+  /// An account that has been tried with this many wrong passwords wants an SMS check.
+  static constexpr int kWrongPasswordsBeforeCheck = 3;
+
+  /// What a player who has recharged is told to connect to.
+  std::vector<std::string> dedicatedAddresses{"127.0.0.1"};
+
  private:
+  nodify_create_v2 create(const req_create_v2& request);
+  Account* accountOf(const req_login& request);
+  void handleSms();
+  void sendAddresses(Connection& client, const req_load_ip& request);
   void addGuest(Connection& client, const req_add_guest& request);
   void login(Connection& client, const req_login& request);
   void loginRole(Connection& client, const req_role_login_with_ip& request);

@@ -9,6 +9,8 @@
 #include "services/config/local_str.h"
 #include "services/config/tables.h"
 #include "services/events/host_events.h"
+#include "services/network/file_downloader.h"
+#include "services/network/http_queue.h"
 #include "services/network/net_mgr.h"
 #include "services/network/server_list.h"
 #include "services/session/sign_in.h"
@@ -51,6 +53,9 @@ class Runtime {
   ScreenFrontend frontend;
 
   NetMgr net;
+  HttpCookieMgr cookies;
+  HttpQueue web;
+  FileDownloader downloader;
   SignIn signIn;
   HostEvents hostEvents;
   Controller controller;

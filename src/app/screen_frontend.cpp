@@ -11,8 +11,8 @@ bool ScreenFrontend::isOnLoginScene() const {
   return context_.ui.getCurScene().name() == SceneLogin && !context_.games.isInRoom();
 }
 
-void ScreenFrontend::showWait(NetMsgType reply) { context_.busy.LoadingUIMgr.show(reply); }
-void ScreenFrontend::closeWait(NetMsgType reply) { context_.busy.LoadingUIMgr.close(reply); }
+void ScreenFrontend::showWait(const WaitId& id) { context_.busy.LoadingUIMgr.show(id); }
+void ScreenFrontend::closeWait(const WaitId& id) { context_.busy.LoadingUIMgr.close(id); }
 void ScreenFrontend::closeAllWaits() { context_.busy.LoadingUIMgr.closeAll(); }
 
 void ScreenFrontend::showReconnecting() {

@@ -11,8 +11,8 @@ class ScreenFrontend final : public Frontend {
   explicit ScreenFrontend(Context& context) : context_(context) {}
 
   bool isOnLoginScene() const override;
-  void showWait(NetMsgType reply) override;
-  void closeWait(NetMsgType reply) override;
+  void showWait(const WaitId& id) override;
+  void closeWait(const WaitId& id) override;
   void closeAllWaits() override;
   void showReconnecting() override;
   void closeReconnecting() override;

@@ -2,10 +2,14 @@
 
 #include <functional>
 #include <string>
+#include <variant>
 
 #include "protocol/net_msg_type.h"
 
 namespace pemo {
+
+/// What the busy overlay waits for: a reply, or something with a name.
+using WaitId = std::variant<NetMsgType, std::string>;
 
 /// How the services, which know no screen, reach the player. The app implements it.
 class Frontend {
@@ -16,8 +20,8 @@ class Frontend {
   virtual bool isOnLoginScene() const = 0;
 
   /// Covers the screen until a reply comes.
-  virtual void showWait(NetMsgType reply) = 0;
-  virtual void closeWait(NetMsgType reply) = 0;
+  virtual void showWait(const WaitId& id) = 0;
+  virtual void closeWait(const WaitId& id) = 0;
   virtual void closeAllWaits() = 0;
 
   /// The wait of a reconnect, which replaces all others.

@@ -2,11 +2,10 @@
 
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 #include "base/tracked.h"
-#include "protocol/net_msg_type.h"
+#include "services/frontend.h"
 
 namespace pemo {
 
@@ -17,8 +16,6 @@ class Stage;
 /// Covers the screen with a spinner, and takes every touch, while any wait is listed.
 class BusyOverlay {
  public:
-  /// The reply that is waited for, or a name.
-  using WaitId = std::variant<NetMsgType, std::string>;
   enum class Others { keep, close };
 
   struct Look {

@@ -7,12 +7,14 @@ namespace pemo {
 
 class AudioMgr;
 class Clock;
+class FileDownloader;
 class Files;
 class GameMgr;
 class GameNoticeMgr;
 class HostBridge;
 class HotUpdateManager;
 class HttpClient;
+class HttpQueue;
 class KeyValueStore;
 class LocalStr;
 class Log;
@@ -65,6 +67,8 @@ struct Context {
   MsgEvent& events;
   NetEvent& messages;
   NetMgr& net;
+  HttpQueue& web;
+  FileDownloader& downloader;
   UserData& user;
   SignIn& signIn;
   AudioMgr& audio;

@@ -36,6 +36,13 @@ void SmsCountdown::setCounting(bool counting) {
   button_.setString(counting ? "" : title_).setUsable(!counting);
 }
 
+void SmsCountdown::closeOn(std::string_view button) {
+  screen_.regEvent(button, [this] {
+    remember();
+    screen_.close();
+  });
+}
+
 void SmsCountdown::remember() const {
   if (secondsLeft_ == 0) return;
   const Context& context = screen_.context();

@@ -8,7 +8,7 @@ class Button;
 class UIBase;
 
 /// Holds back a button that asks for an SMS while the screen's `Text_time` counts down. The time
-/// goes on running while the screen is closed, if the screen calls `remember` first.
+/// goes on running while the screen is closed, if it was closed by the button of `closeOn`.
 class SmsCountdown {
  public:
   struct Options {
@@ -22,9 +22,11 @@ class SmsCountdown {
   SmsCountdown(const SmsCountdown&) = delete;
 
   void start() { run(options_.seconds); }
-  void remember() const;
+  /// Wires the button that closes the screen.
+  void closeOn(std::string_view button);
 
  private:
+  void remember() const;
   void run(int seconds);
   void setCounting(bool counting);
 

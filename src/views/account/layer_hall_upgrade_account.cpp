@@ -25,10 +25,7 @@ class LayerHallUpgradeAccount final : public UIBase {
     countdown_.emplace(*this, SmsCountdown::Options{"Button_get", 60, "layerHallUpgrade"});
     regEvent("Button_get", [this] { askForCode(); });
     regEvent("Button_1_0", [this] { confirm(); });
-    regEvent("Button_1", [this] {
-      countdown_->remember();
-      close();
-    });
+    countdown_->closeOn("Button_1");
   }
 
  private:

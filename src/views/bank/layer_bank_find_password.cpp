@@ -20,10 +20,7 @@ class LayerBankFindPassword final : public UIBase {
   void updateUI() override {
     countdown_.emplace(*this, SmsCountdown::Options{"button_sure", 120, "bankFindPassword"});
     regEvent("button_sure", [this] { ask(); });
-    regEvent("button_close", [this] {
-      countdown_->remember();
-      close();
-    });
+    countdown_->closeOn("button_close");
   }
 
  private:

@@ -1,9 +1,15 @@
 #include "views/login/account_requests.h"
 
+#include "base/num_ex.h"
+#include "base/string_ex.h"
+#include "engine/widgets/edit_box.h"
 #include "platform/host_bridge.h"
+#include "protocol/wire_values.h"
 #include "services/session/request_check.h"
 #include "services/session/user_data.h"
 #include "ui/boxes/boxes.h"
+#include "ui/common_func.h"
+#include "ui/ui_base.h"
 
 namespace pemo {
 
@@ -19,6 +25,24 @@ bool acceptReply(Context& context, common_result code, const std::string& messag
   context.boxes.tips.show(message, [&context, code] {
     if (code == kBanned) context.app.endGame();
   });
+  return false;
+}
+
+std::optional<int> wireNumber(std::string_view text) {
+  const auto number = NumEx::parseAmount(StringEx::trim(text));
+  return number && fitsWireInt(*number) ? std::optional(toWireInt(*number)) : std::nullopt;
+}
+
+std::optional<int> typedCode(const UIBase& screen, std::string_view holder) {
+  const std::string typed = screen.editBox(holder).text();
+  const auto code = wireNumber(typed);
+  if (!code) screen.tip(typed.empty() ? "tips_reg_3" : "phone_tip_2");
+  return code;
+}
+
+bool checkLengths(const UIBase& screen, std::string_view account, std::string_view password) {
+  if (CommonFunc::getWordIsFix(account) && CommonFunc::getWordIsFix(password)) return true;
+  screen.tip(CommonFunc::getWordIsFix(account) ? "tips_login_3" : "tips_login_2");
   return false;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "protocol/records/account.h"
@@ -7,9 +8,20 @@
 
 namespace pemo {
 
+class UIBase;
+
 req_add_guest guestRequest(Context& context);
 
 /// True for success. Any other code shows `message`, and the server's ban also ends the app.
 bool acceptReply(Context& context, common_result code, const std::string& message);
+
+/// A whole number that fits a 32-bit field, blanks around it allowed.
+std::optional<int> wireNumber(std::string_view text);
+
+/// The SMS code typed over `holder`. Without one that can be sent, a tip says so.
+std::optional<int> typedCode(const UIBase& screen, std::string_view holder);
+
+/// Whether an account name and a password have lengths that are allowed. If not, a tip says so.
+bool checkLengths(const UIBase& screen, std::string_view account, std::string_view password);
 
 }  // namespace pemo

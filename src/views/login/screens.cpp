@@ -2,6 +2,14 @@
 
 namespace pemo {
 
-void registerLoginScreens(UI& ui) { addLayerGuestRegister(ui); }
+void registerLoginScreens(UI& ui) {
+  addLayerLoginMain(ui);
+  addLayerLogin(ui);
+  addLayerRegister(ui);
+  addLayerGuestRegister(ui);
+  addLayerAccountCheck(ui);
+  addPasswordForms(ui);
+  addLayerLoginFindPassword(ui);
+}
 
 }  // namespace pemo
