@@ -2,12 +2,10 @@
 
 #include "base/error.h"
 #include "base/utf8.h"
-#include "protocol/records/login.h"
 #include "sandbox/features/config_service.h"
 #include "services/network/net_mgr.h"
 #include "services/session/sign_in.h"
 #include "services/session/user_data.h"
-#include "ui/busy_overlay.h"
 #include "ui/ui_mgr.h"
 
 namespace pemo {
@@ -17,21 +15,6 @@ void appendFaults(const Log& log, std::vector<std::string>& faults) {
   faults.insert(faults.end(), log.errors().begin(), log.errors().end());
   for (const std::string& resource : log.missingResources())
     faults.push_back("missing " + resource);
-}
-
-/// The second step of a login, where no login screen is there to take it.
-void loginRole(World& world, const sandbox::Account& account) {
-  world.settle();
-  Context& context = world.context();
-  SessionRecord& session = context.user.getUserData();
-  session.account = account.username;
-  session.user_id = std::to_string(account.role.id);
-  session.token = account.token;
-  session.bCheckProVer = true;
-  context.net.sendSyn(req_role_login_with_ip{.uid = session.user_id, .token = session.token});
-  world.settle();
-  context.busy.LoginLoadingUIMgr.closeAll();
-  context.ui.runScene(SceneHall);
 }
 
 }  // namespace
@@ -66,7 +49,6 @@ void World::toLogin() {
 void World::signIn(std::string_view username, std::string_view password) {
   toLogin();
   context().signIn.loginWebSer(LoginType::normal, std::string(username), std::string(password));
-  if (!context().ui.getCurLayer()) loginRole(*this, *sandbox.accounts.byName(username));
   until([this] { return context().ui.getCurScene().name() == SceneHall; }, 10, "the hall");
   settle();
 }
