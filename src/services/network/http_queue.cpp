@@ -60,7 +60,7 @@ void HttpQueue::complete(const HttpResponse& reply) {
 
 void HttpQueue::dispatch(const std::string& body) {
   if (body.empty()) return log_.debug("the respData is nul string");
-  if (const auto reply = Json::tryParse(body)) sendWebReply(events_, *reply);
+  if (const auto reply = Json::tryParse(body)) events_.sendWebReply(*reply);
 }
 
 }  // namespace pemo

@@ -72,7 +72,7 @@ class LayerLoginMain final : public UIBase {
   }
 
   void weixinOnResp(const event::weixin_auth_resp& answer) {
-    if (answer.errorCode != 0) return tip("fail");
+    if (answer.errorCode != 0) return tipText("微信登录失败，请重试");
     context().signIn.loginWebSer(LoginType::weixin, "weixin", "weixin");
   }
 

@@ -96,6 +96,11 @@ class LayerWeixinPassword final : public PasswordForm {
   explicit LayerWeixinPassword(Context& context) : PasswordForm(context, "LayerWeixinPassword") {}
   WidgetName getWidgetName() const override { return {"layer_account_weixin_password"}; }
 
+  void viewEnter() override {
+    editBox("image_account").setPlaceholder("请输入原微信绑定手机号");
+    editBox("image_new").setPlaceholder("请设置新密码");
+  }
+
  private:
   void submit(const req_reset_password&) override {}
 };
