@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 #include <utility>
 
 namespace pemo {
@@ -26,7 +27,9 @@ constexpr std::int32_t wireValue(E value) {
 }
 
 /// Many replies mix an enumeration's values with codes of their own.
-template <WireEnum E>
+/// Not a concept: Clang checks one only after it has rejected the `operator==(int, int)` that
+/// comparing an int with any plain enumerator would deduce.
+template <class E, std::enable_if_t<kIsWireEnum<E>, int> = 0>
 constexpr bool operator==(E value, std::int32_t code) {
   return wireValue(value) == code;
 }

@@ -149,6 +149,14 @@ TEST(Catalogue, TheDumpMasksEverySecret) {
   EXPECT_THAT(dumpRecord(req_login{.login_type = 101, .username = "amy"}), Not(HasSubstr("amy")));
 }
 
+TEST(WireValues, AnIntComparesWithWireAndPlainEnumerators) {
+  enum Plain { kTwo = 2 };
+  const int code = 2;
+  EXPECT_TRUE(code == common_result::common_failed);
+  EXPECT_TRUE(common_result::common_success != code);
+  EXPECT_TRUE(code == kTwo);
+}
+
 TEST(Catalogue, TheDumpIsOneLineWhateverCame) {
   EXPECT_EQ(dumpRecord(req_rename{.new_name = "a\nb"}), R"(req_rename {"new_name":"a\nb"})");
   EXPECT_EQ(dumpMessage(req_auth_bank_password::kId, parseHex("0600 313233")),
