@@ -68,8 +68,9 @@ Fabrication randomSevensMap(const Fabricator& with, int dst_times) {
   const Board::Line& positions = labaDef::lineCfg[line];
   const Board::Symbols sevens = sevenTimesConverIcons(with, std::min(dst_times, kSevensTimesMax));
   Board board;
-  for (int column = 0; column < Board::kColumns; ++column)
+  for (int column = 0; column < Board::kColumns; ++column) {
     board[positions[column]] = sevens[column];
+  }
   return {board, {line}, {positions.begin(), positions.end()}};
 }
 
@@ -159,8 +160,9 @@ void randomMap2(const Fabricator& with, int sum_times) {
   search.setMeetGirdCount(kTrialDepth);
   const auto& results =
       search.run(shuffledGroups(with.random, Board::kPositions, labaDef::kIconWild), kTrialSeconds);
-  if (!results.empty())
+  if (!results.empty()) {
     with.log.print("{}", Board(padded<Board::kPositions>(results[0])).toString());
+  }
 }
 
 }  // namespace pemo::labaLogic

@@ -26,17 +26,17 @@ inline constexpr Numbered<IconResult, Board::kPositions> iconResults{{{
     {2, false},
     {3, false},
     {4, true},
-    {8, false},  //
+    {8, false},
     {9, false},
     {7, true},
     {8, false},
     {9, false},
-    {10, false},  //
+    {10, false},
     {10, true},
     {1, false},
     {2, false},
     {3, true},
-    {9, false},  //
+    {9, false},
 }}};
 
 /// Every run on the line pays, wherever it starts. An empty position parts the line in two.
