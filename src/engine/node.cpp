@@ -8,6 +8,21 @@
 #include "engine/stage.h"
 
 namespace pemo {
+namespace {
+
+Affine placement(const Node& node, const Pose& pose) {
+  const float radians = (node.rotation() + pose.rotation) * std::numbers::pi_v<float> / 180;
+  const float cos = radians == 0 ? 1 : std::cos(radians);
+  const float sin = radians == 0 ? 0 : std::sin(radians);
+  const Vec2 scale{node.scale().x * pose.scale.x, node.scale().y * pose.scale.y};
+  Affine placed{cos * scale.x, -sin * scale.x, sin * scale.y, cos * scale.y};
+  const Vec2 origin = node.position() + pose.offset - placed(node.size().at(node.anchor()));
+  placed.tx = origin.x;
+  placed.ty = origin.y;
+  return placed;
+}
+
+}  // namespace
 
 Node::Node(Stage& stage) : stage_(stage) { ++stage_.nodeCount_; }
 
@@ -247,19 +262,11 @@ Pose Node::pose() const {
 }
 
 const Affine& Node::toParent() const {
-  if (!std::exchange(moved_, false)) return toParent_;
-  const Pose posed = pose();
-  const float degrees = rotation_ + posed.rotation;
-  const Vec2 scale{scale_.x * posed.scale.x, scale_.y * posed.scale.y};
-  const float radians = degrees * std::numbers::pi_v<float> / 180;
-  const float cos = degrees == 0 ? 1 : std::cos(radians);
-  const float sin = degrees == 0 ? 0 : std::sin(radians);
-  toParent_ = {cos * scale.x, -sin * scale.x, sin * scale.y, cos * scale.y};
-  const Vec2 origin = position_ + posed.offset - toParent_(size_.at(anchor_));
-  toParent_.tx = origin.x;
-  toParent_.ty = origin.y;
+  if (std::exchange(moved_, false)) toParent_ = placement(*this, pose());
   return toParent_;
 }
+
+Rect Node::boundingBox() const { return placement(*this, {}).bounds(localBox()); }
 
 Affine Node::toWorld() const { return parent_ ? parent_->toWorld() * toParent() : toParent(); }
 

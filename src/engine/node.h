@@ -178,8 +178,8 @@ class Node : public Tracked {
   Vec2 toWorld(Vec2 local) const { return toWorld()(local); }
   Vec2 toLocal(Vec2 world) const { return toWorld().inverse()(world); }
   Rect localBox() const { return {0, 0, size_.width, size_.height}; }
-  /// The box that the node covers in its parent.
-  Rect boundingBox() const { return toParent().bounds(localBox()); }
+  /// The box that the node covers in its parent, whatever its pose.
+  Rect boundingBox() const;
   /// The box that the descendants cover in the node's own space.
   Rect getBox() const;
   bool contains(Vec2 world) const { return localBox().contains(toLocal(world)); }

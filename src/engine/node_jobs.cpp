@@ -68,6 +68,8 @@ void Node::setIdleAction(std::optional<Action> action) {
   own({.job = job});
   stage_.scheduler().add(job);
   idleRun_ = ActionHandle(job);
+  // The node may be drawn before the job's first step.
+  idleAction_->begin(*this, *job)(0);
 }
 
 Wait Node::perform(const Action& action) {
