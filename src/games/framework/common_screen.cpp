@@ -1,7 +1,7 @@
 #include "games/framework/common_screen.h"
 
 #include "games/game_mgr.h"
-#include "ui/ui_action.h"
+#include "ui/animation/ani.h"
 
 namespace pemo {
 
@@ -15,18 +15,12 @@ void CommonScreen::offer(std::string_view name, std::function<void()> handler) c
 }
 
 void CommonScreen::playShowAni() {
-  if (Node* body = optionalNode("root")) {
-    body->setScale(kPopStartScale).runAction(getUIActionByType(uiac::ac1));
-    return;
-  }
+  if (Node* body = optionalNode("root")) return Ani::playPopInDialog(*body);
   context().log.print("no find root控件");
 }
 
 void CommonScreen::popOutAndRemove() {
-  if (Node* body = optionalNode("root")) {
-    body->runAction(act::sequence({getUIActionByType(uiac::ac2), act::call([this] { remove(); })}));
-    return;
-  }
+  if (Node* body = optionalNode("root")) return Ani::playPopOutDialog(*body, [this] { remove(); });
   remove();
 }
 

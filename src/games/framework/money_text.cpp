@@ -1,12 +1,12 @@
 #include "games/framework/money_text.h"
 
 #include "engine/widgets/label.h"
+#include "ui/animation/ani.h"
 
 namespace pemo {
 namespace {
 
-constexpr int kSteps = 10;
-constexpr float kInterval = 0.04f;
+constexpr double kSteps = 10;
 constexpr float kAutoInterval = 0.03f;
 constexpr float kSwollenScale = 1.2f;
 constexpr float kSwellSeconds = 0.3f;
@@ -53,13 +53,8 @@ void playScoreAddAni(Label& text, std::int64_t amount, bool isAuto, std::functio
       rememberedAmount(text) = amount;
     };
   }
-  text.startTimer(
-      "count", isAuto ? kAutoInterval : kInterval,
-      [=, &text, step = 0]() mutable {
-        text.setText(std::to_string(start + (amount - start) * ++step / kSteps));
-        return step < kSteps ? Tick::again : Tick::stop;
-      },
-      std::move(onEnd));
+  Ani::playNumAdd(text, start, amount, {}, static_cast<double>(amount - start) / kSteps,
+                  std::move(onEnd), isAuto ? kAutoInterval : Ani::kCountInterval);
   text.runAction(act::scaleTo(kSwellSeconds, kSwollenScale));
 }
 
