@@ -2,7 +2,7 @@
 
 #include "engine/clips/clip_player.h"
 #include "engine/widgets/button.h"
-#include "services/audio/audio_mgr.h"
+#include "ui/animation/ani.h"
 
 namespace pemo::queen {
 namespace {
@@ -110,8 +110,7 @@ void ControlBar::setAuto(bool isOn) {
 void ControlBar::setBetCount(int add) {
   state_.betIndex = state_.clampBet(state_.betIndex + add);
   if (state_.betIndex == std::ssize(state_.betList)) {
-    playOver("allBet", "res/common/bw_vfx_e.json");
-    context_.audio.playEffect("res/sound/max_bet.mp3");
+    Ani::playMaxBetAni(context_.audio, node("allBet"));
   } else {
     playEffect("queen_click");
   }

@@ -7,6 +7,7 @@
 #include "games/framework/money_text.h"
 #include "games/game_mgr.h"
 #include "services/session/user_data.h"
+#include "ui/animation/ani.h"
 #include "ui/boxes/boxes.h"
 #include "ui/common_func.h"
 
@@ -49,7 +50,7 @@ void PlayerCorner::creditWin(Count count) {
     flushHaveCoin(node<Label>("myCoin"), state_.myMoney);
   }
   showNumber("winMoney", state_.winMoneyToltal);
-  playOver("winMoney", "res/common/win_coin.json");
+  Ani::playRoundWinAni(node("winMoney"));
 }
 
 void PlayerCorner::floatMoney(std::int64_t amount) {

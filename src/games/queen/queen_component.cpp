@@ -1,6 +1,5 @@
 #include "games/queen/queen_component.h"
 
-#include "engine/clips/clip_player.h"
 #include "engine/widgets/label.h"
 #include "services/audio/audio_mgr.h"
 
@@ -12,11 +11,6 @@ void QueenComponent::showNumber(std::string_view label, std::int64_t number) con
 
 std::optional<EffectId> QueenComponent::playEffect(std::string_view name) const {
   return context_.audio.playEffect(soundPath(name));
-}
-
-void QueenComponent::playOver(std::string_view name, std::string_view file) const {
-  Node& parent = node(name);
-  parent.add<ClipPlayer>(file).playAndRemove("animation").setPosition(parent.getMidPos());
 }
 
 }  // namespace pemo::queen

@@ -36,8 +36,6 @@ class QueenComponent {
   }
   void showNumber(std::string_view label, std::int64_t number) const;
   std::optional<EffectId> playEffect(std::string_view name) const;
-  /// Plays a clip file once over the middle of a node.
-  void playOver(std::string_view name, std::string_view file) const;
 
   Context& context_;
   Node& root_;

@@ -8,7 +8,7 @@
 #include "platform/key_value_store.h"
 #include "services/audio/audio_mgr.h"
 #include "services/session/user_data.h"
-#include "ui/ui_action.h"
+#include "ui/animation/ani.h"
 
 namespace pemo::queen {
 
@@ -16,13 +16,12 @@ QueenDialog::QueenDialog(Context& context, std::string_view layout, std::string_
     : GameNode(context),
       frame_(loadRoot(fmt::format("res/game/queen/layout/{}", layout)).findNode(frame)) {
   setName(layout);
-  frame_.setScale(kPopStartScale).runAction(getUIActionByType(uiac::ac1));
+  Ani::playPopInDialogEx(frame_);
 }
 
 void QueenDialog::close() {
   frame_.as<Widget>().setEnabled(false);
-  frame_.runAction(
-      act::sequence({getUIActionByType(uiac::ac2), act::call([this] { removeFromParent(); })}));
+  Ani::playPopOutDialogEx(frame_, [this] { removeFromParent(); });
 }
 
 QueenRule::QueenRule(Context& context) : QueenDialog(context, "QueenRule", "ruleNode") {
