@@ -1,5 +1,6 @@
 #include "sandbox/features/bank.h"
 #include "sandbox/features/config_service.h"
+#include "sandbox/features/hall.h"
 #include "sandbox/features/login.h"
 #include "sandbox/features/mirror.h"
 #include "sandbox/features/queen.h"
@@ -22,6 +23,7 @@ void Sandbox::addFeatures() {
   add<Bank>();
   add<DailySignIn>();
   add<Rooms>();
+  add<Hall>();
   add<Zorav>();
   add<Queen>();
 }

@@ -17,6 +17,8 @@ class ScreenPart : public Tracked {
   T& node(std::string_view name) const {
     return screen_.node<T>(name);
   }
+  Context& context() const { return screen_.context(); }
+  UIMgr& ui() const { return screen_.ui(); }
   NetMgr& net() const { return screen_.net(); }
   NetEvent& messages() const { return screen_.messages(); }
   UserData& user() const { return screen_.user(); }

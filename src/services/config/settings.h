@@ -83,6 +83,9 @@ struct Settings {
   std::string HOT_UPDATE_URL;  ///< The chosen mirror.
   std::optional<std::string> MAINTENANCE_NOTICE;
 
+  // From the hall's configuration.
+  std::string SHARE_URL;
+
   // From the install attribution.
   std::optional<std::string> attribution_flag_id;
   std::optional<int> attribution_flag_type;

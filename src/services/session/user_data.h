@@ -119,6 +119,8 @@ class UserData {
   std::optional<std::string> outer_net_ip;
   Credentials tmp;              ///< Of the latest login attempt.
   std::int64_t FLLM_MONEY = 0;  ///< A top-up red packet that came during a game.
+  bool is_show_alert = false;  ///< The hall's latest configuration had a notice, which is the next.
+  std::string alert_content;
 
  private:
   bool writeAccount(const Credentials& credentials, std::string tokenid, int appChannelID);

@@ -1,0 +1,56 @@
+#include "services/session/common_red_point.h"
+
+#include <algorithm>
+
+#include "services/config/tables.h"
+
+namespace pemo::CommonRedPoint {
+namespace {
+
+constexpr int kReliefTask = 2;
+constexpr double kReliefTaskLimit = 1000;
+constexpr int kDailyReliefs = 3;
+constexpr double kDailyReliefLimit = 5000;
+
+// The two sums are only compared, and must not overflow whatever the server sends.
+
+double attachmentTotal(const email& mail) {
+  double total = 0;
+  for (const award_info& award : mail.attachments) total += static_cast<double>(award.award_value);
+  return total;
+}
+
+double wealth(const SessionRecord& session) {
+  return session.roleInfo.money + static_cast<double>(session.roleInfo.bank_money);
+}
+
+}  // namespace
+
+bool hasEMailRead(const SessionRecord& session, const email* mail) {
+  const auto carriesCoins = [](const email& each) { return attachmentTotal(each) > 0; };
+  return std::ranges::any_of(session.emails, carriesCoins) || hasEMailInfoRead(session, mail);
+}
+
+bool hasEMailInfoRead(const SessionRecord& session, const email* mail) {
+  const auto isRead = [&](const email& each) {
+    return std::ranges::count(session.email_readed, each.email_id) > 0;
+  };
+  return mail ? isRead(*mail) : !std::ranges::all_of(session.emails, isRead);
+}
+
+bool hasTask(const SessionRecord& session, const Tables& tables, std::span<const task_msg> tasks) {
+  for (const task_msg& task : tasks) {
+    const auto row = tables.day_task_tplt.find(task.task_id);
+    if (row == tables.day_task_tplt.end()) continue;
+    if (task.state == 0 && task.cur_times >= row->second.times) {
+      return task.task_id != kReliefTask || wealth(session) < kReliefTaskLimit;
+    }
+  }
+  return false;
+}
+
+bool newHasTask(const SessionRecord& session, std::optional<int> times) {
+  return times && *times < kDailyReliefs && wealth(session) < kDailyReliefLimit;
+}
+
+}  // namespace pemo::CommonRedPoint

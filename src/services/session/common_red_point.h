@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "services/session/user_data.h"
+
+namespace pemo {
+
+struct Tables;
+
+/// The rules that decide the red dots.
+namespace CommonRedPoint {
+
+/// The hall's mail dot: some mail still carries coins, or is unread. Given a mail: some mail still
+/// carries coins, or that one is read.
+bool hasEMailRead(const SessionRecord& session, const email* mail = nullptr);
+/// Whether the mail is read. Without one: whether any is unread.
+bool hasEMailInfoRead(const SessionRecord& session, const email* mail = nullptr);
+
+/// Whether a task's reward waits. A finished relief task of a player who is not poor ends the
+/// search.
+bool hasTask(const SessionRecord& session, const Tables& tables, std::span<const task_msg> tasks);
+/// Whether relief can be claimed after `times` claims today.
+bool newHasTask(const SessionRecord& session, std::optional<int> times);
+
+}  // namespace CommonRedPoint
+}  // namespace pemo

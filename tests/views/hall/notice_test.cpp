@@ -1,0 +1,48 @@
+#include "services/config/settings.h"
+#include "tests/support/world_test.h"
+#include "ui/game_notice_mgr.h"
+#include "views/hall/notice_pieces.h"
+
+namespace pemo {
+namespace {
+
+TEST(NoticePieces, ColourTheParametersAndSurviveAnyContent) {
+  constexpr Color kRed{255, 0, 0};
+  constexpr Color kGreen{0, 255, 0};
+  const std::vector<std::string> params{"%n,1/X", "Y"};
+  const std::pair<const char*, std::vector<hall::NoticePiece>> cases[] = {
+      {"a/%s,2/b", {{"a"}, {"%n,1/X", kGreen}, {"b"}}},
+      {"%s, %s", {{"%n,1/X, Y"}}},
+      {"5%/%s,9/%d,1/%s,2", {{"5%"}, {"%n,1/X"}, {"Y", kRed}, {"", kGreen}}},
+      {"%n%s,/,%", {{"%n%n,1/X"}, {"%"}}},
+      {"http://a.test", {{"http://"}, {"a.test"}}},
+      {"///", {}},
+  };
+  for (const auto& [content, pieces] : cases) {
+    EXPECT_EQ(hall::noticePieces(content, params), pieces) << content;
+  }
+}
+
+using Marquee = WorldTest;
+
+TEST_F(Marquee, PlaysByPriorityWithoutInterruptingAndThenHides) {
+  toLogin();
+  context().settings.DOWNLOAD_URL = "https://a.test/get/%20app,1";
+  context().notice.addNotice({"低", 0});
+  context().notice.addNotice({"高", 5});
+  context().notice.addNotice({"也高", 5});
+
+  std::vector<std::string> lines;
+  until(
+      [&] {
+        const std::string line = text("notice_line");
+        if (lines.empty() || lines.back() != line) lines.push_back(line);
+        return !isVisible("Image_guangbo");
+      },
+      90);
+  EXPECT_THAT(lines, testing::ElementsAre("Pemo电玩唯一官网：https://a.test/get/%20app,1", "高",
+                                          "也高", testing::StartsWith("尊敬的玩家"), "低"));
+}
+
+}  // namespace
+}  // namespace pemo
