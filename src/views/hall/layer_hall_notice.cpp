@@ -5,6 +5,7 @@
 #include "services/config/settings.h"
 #include "services/events/msg_event.h"
 #include "ui/screen_registry.h"
+#include "ui/ui_mgr.h"
 #include "views/hall/notice_pieces.h"
 #include "views/hall/screens.h"
 
@@ -41,12 +42,18 @@ class LayerHallNotice final : public UIBase {
  private:
   using Notice = event::sys_broadcast_msg;
 
-  /// In a game the bar moves up to the edge, out of the way.
+  /// The hall's two screens leave a gap for the bar.
+  bool hasGap() const {
+    const UIBase* top = ui().getCurLayer();
+    return !context().games.isInRoom() && top && top->layerName().starts_with("layer_hall_main");
+  }
+
+  /// Over a game or a dialog the bar moves up to the edge, out of the way.
   void keepBarPlaced() {
     Node& bar = node("Image_guangbo");
     const float inHall = root().size().height - bar.position().y;
     onUpdate([this, &bar, inHall](float) {
-      const float fromTop = context().games.isInRoom() ? bar.size().height / 2 : inHall;
+      const float fromTop = hasGap() ? inHall : bar.size().height / 2;
       bar.setY(root().size().height - fromTop);
     });
   }
