@@ -37,6 +37,7 @@ void Controller::showLogin() {
 
 void Controller::logoutToLoginScene() {
   context_.games.dropGame();
+  context_.net.endSession();
   context_.net.close();
   context_.user.purge();
   context_.notice.close();

@@ -45,6 +45,13 @@ NetMgr::~NetMgr() = default;
 
 void NetMgr::freeInstance() {
   onGame_ = false;
+  endSession();
+}
+
+void NetMgr::endSession() {
+  timer_.stop(kNextTry);
+  timer_.stop(kNextAddress);
+  needs_.messages.unRegEventByTarget(this);
   reconnectCallbacks_.clear();
   socket_->close();
   needs_.frontend.closeAllWaits();

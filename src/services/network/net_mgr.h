@@ -85,7 +85,9 @@ class NetMgr : public Tracked {
   /// Queues a callback for the next `reconnect_success`.
   void addNetConnectCallback(std::function<void()> callback);
   void checkConnectStatus();
-  /// Refuses every later connect.
+  /// Gives up the reconnect and every wait for a reply, so that none reaches into the next session.
+  void endSession();
+  /// Ends the session and refuses every later connect.
   void freeInstance();
 
   /// The requests written so far.
