@@ -14,3 +14,7 @@ for fuzzer in "$bin"/fuzz-*; do
   "$fuzzer" -max_total_time="$seconds" -verbosity=0 -print_final_stats=1 -print_funcs=0 \
     -artifact_prefix="$findings/" "$findings/corpus"
 done
+
+echo "A hostile server and a restless player, for $seconds s in each place"
+HALL_STRESS_SECONDS=$seconds ctest --test-dir "$(dirname "$bin")" -L '^stress$' -j "$(nproc)" \
+  --output-on-failure --timeout $((seconds + 900))
