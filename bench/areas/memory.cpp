@@ -3,14 +3,13 @@
 #include "engine/render/renderer.h"
 #include "games/game_mgr.h"
 #include "platform/window.h"
-#include "ui/game_notice_mgr.h"
 #include "tests/support/queen_table.h"
 #include "tests/support/zorav.h"
+#include "ui/game_notice_mgr.h"
 
 namespace pemo::bench {
 namespace {
 
-constexpr int kQueenRoom = 531;
 constexpr int kVisits = 200;
 constexpr int kWarmUpVisits = 10;
 constexpr double kMegabyte = 1024 * 1024;
@@ -60,14 +59,15 @@ struct Held {
 
 Held heldAfter(DrawnWorld& drawn, int visits) {
   for (int visit = 0; visit < visits; ++visit) {
-    enterRoom(drawn.world, visit % 2 == 0 ? kQueenRoom : zorav::kBeginnersRoom);
+    enterRoom(drawn.world, visit % 2 == 0 ? QueenTable::kPaidRoom : zorav::kBeginnersRoom);
     drawn.play(0.2);
     drawn.leaveRoom();
     drawn.play(0.2);
   }
   drawn.world.context().notice.close();
   drawn.play(5);
-  return {static_cast<double>(drawn.stage().nodeCount()), drawn.stage().renderer().textureBytes() / kMegabyte, residentMegabytes()};
+  return {static_cast<double>(drawn.stage().nodeCount()),
+          drawn.stage().renderer().textureBytes() / kMegabyte, residentMegabytes()};
 }
 
 /// While minimised, the loop sleeps between four long frames a second.
@@ -90,7 +90,8 @@ Figures memoryFigures() {
   World& world = drawn.world;
   Figures figures;
   const auto addMemory = [&](std::string_view place, double seconds) {
-    figures.push_back({fmt::format("resident memory {}, beyond an empty window", place), drawn.play(seconds) - empty, 150, "MB"});
+    figures.push_back({fmt::format("resident memory {}, beyond an empty window", place),
+                       drawn.play(seconds) - empty, 150, "MB"});
   };
 
   world.toLogin();
@@ -99,10 +100,9 @@ Figures memoryFigures() {
   world.driver().tap("Button_jt_right");
   addMemory("in the hall", 10);
 
-  QueenTable queen(world);
-  queen.enter(kQueenRoom);
-  queen.dealer().dealNext(queen_wish::bigWin);
-  queen.pressSpin();
+  QueenTable table(world);
+  table.enter();
+  table.spin(queen_wish::bigWin(queen::BigWin::super));
   addMemory("in the queen slot", 25);
   drawn.leaveRoom();
 
@@ -115,8 +115,10 @@ Figures memoryFigures() {
   const Held after = heldAfter(drawn, kVisits);
   figures.push_back({"200 room visits: nodes added", after.nodes - before.nodes, 0, "nodes"});
   figures.push_back({"200 room visits: textures added", after.textures - before.textures, 1, "MB"});
-  figures.push_back({"200 room visits: resident memory added", after.memory - before.memory, 5, "MB"});
-  figures.push_back({"share of a core while minimised", minimisedShareOfACore(world) * 100, 1, "%"});
+  figures.push_back(
+      {"200 room visits: resident memory added", after.memory - before.memory, 5, "MB"});
+  figures.push_back(
+      {"share of a core while minimised", minimisedShareOfACore(world) * 100, 1, "%"});
   return figures;
 }
 
