@@ -9,7 +9,7 @@
 namespace pemo {
 namespace {
 
-constexpr double kRoundSeconds = 12 * 60;
+constexpr double kRoundSeconds = 15 * 60;
 /// Longer than any run of animations that locks the controls.
 constexpr double kLongestDeafSeconds = 90;
 

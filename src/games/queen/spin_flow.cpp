@@ -71,8 +71,11 @@ void SpinFlow::resumeFreeGame(const notify_queen_info& info) {
 
   context_.boxes.gameTips.close();
   controls_.setButtonStatus(false);
-  state_.freeTotalMoney = info.free_total;
-  state_.winMoneyToltal = info.free_total + info.trigger_win;
+  // Far beyond any real win, and small enough that no sum of wins overflows.
+  constexpr std::int64_t kMostWon = 1'000'000'000'000'000;
+  state_.freeTotalMoney = std::clamp<std::int64_t>(info.free_total, 0, kMostWon);
+  state_.winMoneyToltal =
+      state_.freeTotalMoney + std::clamp<std::int64_t>(info.trigger_win, 0, kMostWon);
   state_.freeCount = info.free_spins;
   if (awaitsChoice) {
     freeGame_.offerChoice(info.choose_count);
