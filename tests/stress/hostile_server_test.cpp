@@ -7,6 +7,7 @@
 #include "protocol/catalogue.h"
 #include "services/network/net_mgr.h"
 #include "tests/stress/stress.h"
+#include "ui/busy_overlay.h"
 
 namespace pemo {
 namespace {
@@ -83,27 +84,39 @@ class HostileServer : public testing::TestWithParam<Place> {
 };
 
 TEST_P(HostileServer, BreaksNothing) {
-  constexpr int kPasses = 8;
-  forEachSeed([this](std::uint64_t seed) {
+  constexpr int kPasses = 4;
+  std::vector<const RecordInfo*> everything;
+  std::vector<const RecordInfo*> local;  // Those that are named after the place.
+  for (const RecordInfo& record : allRecords()) {
+    if (record.sender != Sender::server) continue;
+    everything.push_back(&record);
+    if (record.name.find(GetParam().name) != record.name.npos) local.push_back(&record);
+  }
+
+  forEachSeed([&](std::uint64_t seed) {
     RandomSource random(seed);
     Forger forger(random);
+    const auto send = [&](const RecordInfo* record) {
+      world->server().pushBytes(serverPacket(forger.message(*record)));
+      world->driver().frame();
+    };
     world.reset();
     for (int pass = 0; pass < kPasses; ++pass) {
-      for (const RecordInfo& record : allRecords()) {
-        if (record.sender != Sender::server) continue;
+      for (const RecordInfo* record : everything) {
         stayInPlace(seed);
-        if (random.chance(0.05)) {
+        if (random.chance(0.15)) {
           // Half of the player's requests get a forged answer only.
           world->server().faults.muted = random.chance(0.5);
           RandomPlayer(*world, random).tapSomething();
           world->step(0.1);
           world->server().faults.muted = false;
+          send(random.pick(local.empty() ? everything : local));
+          world->context().busy.LoadingUIMgr.closeAll();
+          world->step(random.real(0, 2));
+          world->app().stage.renderer().buildFrame();
         }
-        world->server().pushBytes(serverPacket(forger.message(record)));
-        world->driver().frame();
+        send(record);
       }
-      world->step(3);
-      world->app().stage.renderer().buildFrame();
     }
   });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@ struct Place {
   std::function<void(World&)> reach;  ///< From a fresh start.
   std::function<bool(World&)> isThere;
 };
+
+inline void PrintTo(const Place& place, std::ostream* out) { *out << place.name; }
 
 /// The login screen, the hall, the bank and each slot.
 std::vector<Place> places();
