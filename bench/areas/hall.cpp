@@ -23,7 +23,7 @@ void measureFrames(World& world, const std::string& name, Figures& figures) {
     switches = std::max(switches, list->textureSwitches());
   }
   figures.push_back(
-      {name + ": update and draw list, 95th percentile", percentile(samples, 0.95), 1, "ms"});
+      {name + ": update and draw list, 99th percentile", percentile(samples, 0.99), 1, "ms"});
   figures.push_back({name + ": most texture switches", static_cast<double>(switches), 50, ""});
 }
 
@@ -47,6 +47,10 @@ Figures hallFigures() {
   World world;
   world.toHall();
   Figures figures;
+  // The first frames decode the tiles' pictures, one each.
+  constexpr int kArrivalFrames = 30;
+  for (int frame = 0; frame < kArrivalFrames; ++frame)
+    world.context().stage.renderer().buildFrame();
   measureFrames(world, "at rest", figures);
   world.driver().find("ScrollView_1")->as<ScrollView>().scrollToPercent(100, kSeconds);
   measureFrames(world, "scrolling", figures);

@@ -34,6 +34,8 @@ class Renderer {
   /// A node's box, or that of its descendants if it has none, at `scale` pixels to the unit.
   Bitmap capture(const Node& node, float scale);
 
+  /// Has a picture decoded in one of the next frames, so that it is ready when it comes into view.
+  void preload(const Picture& picture) { textures_.preload(picture); }
   /// Releases every texture that the last frame did not draw. Idle ones also go by themselves.
   void releaseUnusedTextures() { textures_.releaseUnused(); }
   std::size_t textureBytes() const { return textures_.bytes(); }

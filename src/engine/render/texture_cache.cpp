@@ -38,6 +38,13 @@ void TextureCache::beginFrame(bool still) {
   keepToBudget();
   ++frame_;
   reductionsLeft_ = still ? std::numeric_limits<int>::max() : kReductionsPerFrame;
+  if (preloads_.empty()) return;
+  picture(*preloads_.front().source(), /*gray=*/false, /*level=*/0);
+  preloads_.erase(preloads_.begin());
+}
+
+void TextureCache::preload(const Picture& picture) {
+  if (picture && std::ranges::count(preloads_, picture) == 0) preloads_.push_back(picture);
 }
 
 void TextureCache::releaseUnused() { releaseIdle(0); }

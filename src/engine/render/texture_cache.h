@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "engine/render/picture.h"
 #include "engine/render/picture_source.h"
 #include "engine/text/text_style.h"
 #include "platform/typeface.h"
@@ -32,6 +33,9 @@ class TextureCache {
   /// Releases every texture that the last frame did not draw.
   void releaseUnused();
 
+  /// Loads a picture before it is first drawn: one of those that wait with each frame.
+  void preload(const Picture& picture);
+
   /// The whole of a source, halved `level` times if that is affordable. Null if it is broken.
   const TextureSlot* picture(PictureSource& source, bool gray, int level);
   const Glyph& glyph(char32_t character, const TextStyle& style, GlyphShape shape);
@@ -53,6 +57,7 @@ class TextureCache {
   Log& log_;
   std::vector<std::shared_ptr<Texture>> textures_;
   std::unordered_map<std::uint64_t, Glyph> glyphs_;
+  std::vector<Picture> preloads_;
   TextureSlot white_;
   std::uint64_t frame_ = 1;
   int reductionsLeft_ = 0;

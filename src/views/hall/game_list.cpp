@@ -4,6 +4,8 @@
 
 #include "base/log.h"
 #include "engine/clips/clip_player.h"
+#include "engine/render/renderer.h"
+#include "engine/stage.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/scroll_view.h"
 #include "games/game_mgr.h"
@@ -75,6 +77,7 @@ void GameList::setUp(Widget& tile, const GameTile& row) {
   face.add<ClipPlayer>(fmt::format("res/hall/main/gameAnim/{}.json", row.animation))
       .play("animation", locked ? Loop::no : Loop::yes)
       .setX(row.size.width / 2);
+  tile.stage().renderer().preload(face.findNode<Sprite>("art").picture());
   addBadge(face, row);
   if (row.kind == GameTile::Kind::decoration) return;
 
