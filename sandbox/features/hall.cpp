@@ -96,7 +96,8 @@ void Hall::onRoleLogin(Connection& client, bool) {
                                             .title = "欢迎来到Pemo电玩",
                                             .content = "每日签到即可领取金币，祝您游戏愉快！",
                                             .recv_time = sandbox_.date(),
-                                            .end_time = sandbox_.date(-7 * kDay)}}});
+                                            .end_time = sandbox_.date(-7 * kDay)}},
+                                .email_readed = {"1"}});
 }
 
 void Hall::tick() {

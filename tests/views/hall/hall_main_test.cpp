@@ -51,8 +51,10 @@ TEST_F(HallMain, ShowsThePlayerAndFollowsPushes) {
 
 TEST_F(HallMain, TheMailDotShowsForUnreadMailAndForCoinsLeftInOne) {
   toHall();
+  EXPECT_FALSE(isVisible("btn_mail/red"));
+  push(notify_new_email{{.email_id = "3"}});
   EXPECT_TRUE(isVisible("btn_mail/red"));
-  context().user.getUserData().email_readed = {"1", "1", "2"};
+  context().user.getUserData().email_readed = {"1", "1", "2", "3"};
   push(notify_day_task_state{});
   EXPECT_FALSE(isVisible("btn_mail/red"));
   push(notify_new_email{{.email_id = "2", .attachments = {{.award_value = 500}}}});
