@@ -1,5 +1,6 @@
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/slider.h"
+#include "platform/tcp_listener.h"
 #include "tests/support/world_test.h"
 #include "tools/drive/commands.h"
 #include "ui/boxes/boxes.h"
@@ -61,6 +62,18 @@ TEST_F(Drive, AnswersWhatItCannotDoWithAnError) {
     EXPECT_THAT(run(line), testing::StartsWith(R"({"ok":false,"error":)")) << line;
   }
   EXPECT_THAT(run("stats"), HasSubstr(R"("errors":0,"missing":0,"exited":false)"));
+}
+
+TEST_F(Drive, TimeHoldsForARequestThatFollowsASilentOne) {
+  TcpListener silent(app().network, 0);
+  driver().holdLimit = 1;
+  app().http->send({.url = fmt::format("http://127.0.0.1:{}/", silent.port())}, [](auto&) {});
+  driver().frame();
+
+  bool answered = false;
+  app().http->send({.url = configUrls.front()}, [&](auto& reply) { answered = reply.ok(); });
+  driver().frame();
+  EXPECT_TRUE(answered);
 }
 
 TEST_F(Drive, WritesPictures) {

@@ -6,6 +6,7 @@
 #include "base/string_ex.h"
 #include "engine/input_router.h"
 #include "engine/widgets/widget.h"
+#include "tools/drive/watched_http.h"
 
 namespace pemo {
 namespace {
@@ -48,13 +49,21 @@ Json describe(const Node& node) {
   return description;
 }
 
+Devices devicesOf(const Clock& clock, Host& phone) {
+  return {.clock = clock,
+          .host = phone,
+          .makeAudio = [](const Files& files,
+                          Log& log) { return std::make_unique<SilentAudio>(files, log); },
+          .makeHttp =
+              [](const Clock& time, Log& log) {
+                return std::make_unique<WatchedHttp>(makeHttpClient(time, log));
+              }};
+}
+
 }  // namespace
 
 Driver::Driver(const AppOptions& options, SimulatedClock& clock, ScriptedPhone& phone)
-    : clock_(clock),
-      app_(options, {.clock = clock, .host = phone, .makeAudio = [](const Files& files, Log& log) {
-                       return std::make_unique<SilentAudio>(files, log);
-                     }}) {}
+    : clock_(clock), app_(options, devicesOf(clock, phone)) {}
 
 void Driver::frame() {
   pollOutside();
@@ -65,12 +74,17 @@ void Driver::frame() {
 
 void Driver::holdForNetwork() {
   const SystemClock realClock;
-  while (app_.isWaitingForNetwork() && heldSeconds_ < holdLimit) {
+  auto& http = static_cast<WatchedHttp&>(*app_.http);
+  // Each request has the limit to itself: one that follows a silent one is waited for too.
+  while ((app_.isWaitingForNetwork() && heldSeconds_ < holdLimit) ||
+         http.isAnyAwaitedLessThan(holdLimit)) {
     const double start = realClock.elapsed();
     app_.pollNetwork();
     pollOutside();
     if (app_.isWaitingForNetwork()) std::this_thread::sleep_for(std::chrono::microseconds(100));
-    heldSeconds_ += realClock.elapsed() - start;
+    const double held = realClock.elapsed() - start;
+    heldSeconds_ += held;
+    http.addWait(held);
   }
   if (!app_.isWaitingForNetwork()) heldSeconds_ = 0;
 }
