@@ -64,7 +64,7 @@ void App::boot() {
 void App::start() {
   runtime_ = std::make_unique<Runtime>(*this);
   runtime_->controller.startGame();
-  if (isPhone(settings.profile)) askForAttribution(*this, host, settings, log);
+  if (isPhone(settings.profile)) askForAttribution(*this);
 }
 
 void App::reload() {

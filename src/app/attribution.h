@@ -2,13 +2,10 @@
 
 namespace pemo {
 
-class HostBridge;
-class Log;
-class Tracked;
-struct Settings;
+class App;
 
-/// Asks the install-attribution service which channel brought this install. The answer goes into
-/// the settings, if `owner` is still alive by then.
-void askForAttribution(const Tracked& owner, HostBridge& host, Settings& settings, Log& log);
+/// Asks the install-attribution service which channel brought this install. It answers through the
+/// host callbacks `installCallback`, which fills the settings, and `wakeupCallback`.
+void askForAttribution(App& app);
 
 }  // namespace pemo

@@ -4,6 +4,7 @@
 
 #include "app/app.h"
 #include "app/command_line.h"
+#include "app/frame_statistics.h"
 #include "engine/input_router.h"
 #include "engine/render/renderer.h"
 #include "platform/desktop_host.h"
@@ -28,6 +29,7 @@ void run(AppOptions options) {
   App app(options, {.clock = clock, .host = host});
   app.stage.renderer().attach(window);
   app.stage.input().setTextInputHost(&window);
+  FrameStatistics statistics(app.stage);
 
   auto last = Steady::now();
   auto due = last;
@@ -37,10 +39,12 @@ void run(AppOptions options) {
     for (const InputEvent& event : events) app.handle(event);
 
     const auto now = Steady::now();
-    app.frame(std::min(std::chrono::duration<float>(now - last).count(), kLongestStep));
+    const float seconds = std::chrono::duration<float>(now - last).count();
+    app.frame(std::min(seconds, kLongestStep));
     last = now;
 
     if (!window.isMinimised()) {
+      if (app.settings.flags.DEBUG != 0) statistics.countFrame(seconds);
       window.setUpright(app.isPortrait());
       app.log.guard("drawing", [&] { app.stage.renderer().drawFrame(); });
     }
