@@ -1,5 +1,6 @@
 #include "base/string_ex.h"
 #include "engine/widgets/edit_box.h"
+#include "platform/key_value_store.h"
 #include "protocol/records/account.h"
 #include "services/config/settings.h"
 #include "services/config/tables.h"
@@ -12,6 +13,10 @@
 
 namespace pemo {
 namespace {
+
+/// The number that the latest code went to. It is stored because the player may leave the screen to
+/// read the SMS.
+constexpr std::string_view kCodeNumberKey = "layerHallUpgradeMobile";
 
 /// Turns the signed-in account into a formal one, named by a phone number.
 class LayerHallUpgradeAccount final : public UIBase {
@@ -33,14 +38,17 @@ class LayerHallUpgradeAccount final : public UIBase {
     const std::string number = editBox("Image_5").text();
     if (number.size() < 6 || number.size() > 11 || !StringEx::allIs(number, StringEx::isDigit))
       return tip("tips_reg_4");
-    codeSentTo_ = number;
+    earlierNumber_ = context().store.getString(kCodeNumberKey);
+    context().store.setString(kCodeNumberKey, number);
     countdown_->start();
     net().sendSyn(req_update_account_verify_code{.mobile = number}, this,
                   &LayerHallUpgradeAccount::onCodeSent);
   }
 
   void onCodeSent(const notify_update_account_verify_code& reply) {
-    toast(reply.is_success == common_result::common_success ? "phone_tip_5" : "bank_tips_19");
+    if (reply.is_success == common_result::common_success) return toast("phone_tip_5");
+    context().store.setString(kCodeNumberKey, earlierNumber_);
+    toast("bank_tips_19");
   }
 
   void confirm() {
@@ -54,7 +62,8 @@ class LayerHallUpgradeAccount final : public UIBase {
     if (code.empty()) return tip("tips_reg_3");
 
     // The server names the account after the number that got the code, whatever the box says now.
-    pending_ = {codeSentTo_.value_or(account), password};
+    const std::string number = context().store.getString(kCodeNumberKey);
+    pending_ = {number.empty() ? account : number, password};
     net().sendSyn(req_update_account{.password = password, .verify_code = code}, this,
                   &LayerHallUpgradeAccount::createSuccess);
   }
@@ -62,12 +71,13 @@ class LayerHallUpgradeAccount final : public UIBase {
   void createSuccess(const notify_update_account& reply) {
     if (reply.is_success != common_result::common_success) return;
     user().upgradeAccount(pending_, settings().appChannelID);
+    context().store.setString(kCodeNumberKey, "");
     close();
     events().sendEvent(event::guest_account_upgrade_success{});
   }
 
   std::optional<SmsCountdown> countdown_;
-  std::optional<std::string> codeSentTo_;
+  std::string earlierNumber_;  ///< Its code stays the valid one if a newer request is refused.
   UserData::Credentials pending_;
 };
 

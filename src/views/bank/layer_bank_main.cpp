@@ -50,9 +50,7 @@ class LayerBankMain final : public UIBase {
     agent_.emplace(*this);
     showBalances(*this);
 
-    entered_ = user().hasBankPassword() && session().hasEnterPassword;
-    gate_ = user().hasBankPassword() ? Page::enterPassword : Page::setPassword;
-    updatePanel(entered_ ? Page::take : gate_);
+    updatePanel(firstPage());
   }
 
   void viewEnter() override {
@@ -73,10 +71,14 @@ class LayerBankMain final : public UIBase {
  private:
   SessionRecord& session() const { return user().getUserData(); }
 
+  Page firstPage() const {
+    if (!user().hasBankPassword()) return Page::setPassword;
+    return session().hasEnterPassword ? Page::take : Page::enterPassword;
+  }
+
   void updatePanel(Page page) {
     tabs_->select(static_cast<int>(page));
-    if (page >= Page::take && page <= Page::incoming && !entered_) {
-      showPanel(gate_);
+    if (page >= Page::take && page <= Page::incoming && !session().hasEnterPassword) {
       return tip("bank_tips_14");
     }
 
@@ -123,14 +125,14 @@ class LayerBankMain final : public UIBase {
 
   void setPasswordCallBack(const notify_set_bank_password_result& reply) {
     if (reply.is_success != common_result::common_success) return tip("bank_tips_5");
-    updatePanel(gate_ = Page::enterPassword);
+    updatePanel(Page::enterPassword);
   }
 
   /// Also hears the answer to the password that a reconnect sends again.
   void authPasswordResultCallBack(const notify_auth_bank_password_result& reply) {
     const auto offered = std::exchange(offered_, std::nullopt);
     if (reply.is_success == common_result::common_success) {
-      entered_ = session().hasEnterPassword = true;
+      session().hasEnterPassword = true;
       if (offered) session().bank_pwd = *offered;
       updatePanel(Page::take);
     } else if (reply.is_success == common_result::common_failed) {
@@ -182,8 +184,6 @@ class LayerBankMain final : public UIBase {
   std::optional<LogPage> log_;
   std::optional<AgentFunds> agent_;
   std::optional<std::string> offered_;  ///< The password whose answer is awaited.
-  Page gate_ = Page::setPassword;       ///< Where the guarded tabs lead until it is entered.
-  bool entered_ = false;
   bool changesToDefault_ = false;
 };
 

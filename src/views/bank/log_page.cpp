@@ -44,7 +44,7 @@ void LogPage::transferLogCallBack(const notify_bank_transfer_log& reply) {
   node("text_no").setVisible(reply.log_list.empty());
   fillRows(node<ListView>("listView"), *node("panel_5").childByName("Panel_Cell"), reply.log_list,
            [this, type = reply.type](Node& row, const transfer_log& entry, std::size_t index) {
-             if (index % 2 == 1) row.as<Sprite>().setPicture("res/common/list_row_alt.png");
+             if (index % 2 == 1) row.as<Sprite>().setPicture("res/hall/bank/new_cellbg2.png");
              showEntry(row, entry);
              showStatus(row, entry.status, type);
            });

@@ -1,4 +1,5 @@
 #include "protocol/records/account.h"
+#include "services/session/user_data.h"
 #include "tests/support/world_test.h"
 #include "ui/ui_mgr.h"
 
@@ -41,6 +42,24 @@ TEST_F(AccountPrompts, TheUpgradeChecksItsFormInOrder) {
     EXPECT_EQ(confirmTip(), said);
   }
   EXPECT_THAT(server().received<req_update_account>(), testing::IsEmpty());
+}
+
+TEST_F(AccountPrompts, TheUpgradeSavesTheNumberThatGotTheCode) {
+  for (const auto& [number, result] : {std::pair{"13900000001", 1}, {"13900000002", 2}}) {
+    server().answer<req_update_account_verify_code>(
+        notify_update_account_verify_code{.is_success = result});
+    open("LayerHallUpgradeAccount");
+    fill("Image_5", number);
+    tap("Button_get");
+    step(60);
+    tap("layer_hall_upgrade_account/Button_1");
+  }
+  server().answer<req_update_account>(notify_update_account{.is_success = 1});
+  open("LayerHallUpgradeAccount");
+  fill("Image_5_0", "abc123");
+  fill("Image_5_1", "4321");
+  tap("Button_1_0");
+  EXPECT_EQ(context().user.accounts().getUserData(LoginType::normal)->username, "13900000001");
 }
 
 }  // namespace

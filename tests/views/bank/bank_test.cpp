@@ -48,6 +48,11 @@ TEST_F(Bank, EveryPageWithCoinsIsBehindThePassword) {
   tap("button_2_enter");
   EXPECT_EQ(confirmTip(), "密码不正确，请重新输入");
   EXPECT_EQ(session().bank_pwd, "");
+
+  tap("btn_8");
+  tap("btn_5");
+  confirmTip();
+  EXPECT_TRUE(isVisible("panel_6")) << "a refused tab leaves the page as it was";
 }
 
 TEST_F(Bank, TakesNoMoreThanIsThereOrAllowed) {
