@@ -12,6 +12,7 @@ namespace {
 
 constexpr auto kSuccess = common_result::common_success;
 constexpr auto kFailure = common_result::common_failed;
+constexpr const char* kWrongCredentials = "帐号或密码错误";
 constexpr std::string_view kWrongPasswords = "wrongPasswords";
 
 std::string freshSecret() { return toHex(secureRandomBytes(10)); }
@@ -75,7 +76,7 @@ Account* Login::accountOf(const req_login& request) {
 void Login::login(Connection& client, const req_login& request) {
   sandbox_.checkPair(request.aaa, request.bbb);
   Account* account = accountOf(request);
-  if (!account) return client.send(nodify_login{kFailure, "帐号或密码错误"});
+  if (!account) return client.send(nodify_login{kFailure, kWrongCredentials});
   if (!account->role.mobile.empty() &&
       account->saved.get(kWrongPasswords, 0) >= kWrongPasswordsBeforeCheck) {
     return client.send(
@@ -116,7 +117,10 @@ void Login::handleSms() {
     return account;
   };
 
-  server.on<req_get_send_sms_check_code>([=](Connection& client, const auto& request) {
+  server.on<req_get_send_sms_check_code>([=, this](Connection& client, const auto& request) {
+    const Account* account = sandbox_.accounts.byName(request.username);
+    if (!account || !account->password.matches(request.password))
+      return client.send(nodify_get_send_sms_check_code{kFailure, kWrongCredentials});
     const auto [code, message] = send(request.username);
     client.send(nodify_get_send_sms_check_code{code, message});
   });

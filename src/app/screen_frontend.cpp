@@ -32,10 +32,12 @@ void ScreenFrontend::showLoginWait() {
 }
 
 bool ScreenFrontend::closeLoginWait() {
-  const bool wasShown = context_.busy.LoginLoadingUIMgr.isShown();
+  const bool wasShown = isLoggingIn();
   context_.busy.LoginLoadingUIMgr.closeAll();
   return wasShown;
 }
+
+bool ScreenFrontend::isLoggingIn() const { return context_.busy.LoginLoadingUIMgr.isShown(); }
 
 void ScreenFrontend::showTip(const std::string& text, std::function<void()> onConfirm) {
   context_.boxes.tips.show(text, std::move(onConfirm));

@@ -19,6 +19,7 @@ class ScreenFrontend final : public Frontend {
   bool isReconnecting() const override;
   void showLoginWait() override;
   bool closeLoginWait() override;
+  bool isLoggingIn() const override;
   void showTip(const std::string& text, std::function<void()> onConfirm) override;
   void showToast(const std::string& text) override;
 

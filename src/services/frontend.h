@@ -32,6 +32,7 @@ class Frontend {
   virtual void showLoginWait() = 0;
   /// Closes every hold of the login overlay. False if it was not up.
   virtual bool closeLoginWait() = 0;
+  virtual bool isLoggingIn() const = 0;
 
   /// A tip with one button.
   virtual void showTip(const std::string& text, std::function<void()> onConfirm) = 0;

@@ -55,6 +55,18 @@ TEST_F(Web, SendsFormsInOrderAndTheFirstCookieOnlyToItsHost) {
   EXPECT_THAT(cookies, ElementsAre("", "PHPSESSID=one", "PHPSESSID=one", ""));
 }
 
+TEST_F(Web, TheCookieDoesNotFollowARedirectToAnotherHost) {
+  const std::string home = serve("/a", {.headers = {{"Set-Cookie", "PHPSESSID=one;"}}});
+  const std::string elsewhere = fmt::format("http://localhost:{}/a", sandbox.web.port());
+  context().web.sendGetHttp({home});
+  context().web.sendGetHttp(
+      {serve("/moved", {.status = 302, .headers = {{"Location", elsewhere}}})});
+
+  std::vector<std::string> cookies;
+  for (auto& request : requests()) cookies.push_back(request.headers["cookie"]);
+  EXPECT_THAT(cookies, ElementsAre("", "PHPSESSID=one", ""));
+}
+
 TEST_F(Web, RaisesOnlyTheWebServicesEventsAndGoesOnAfterABadReply) {
   std::vector<std::string> heard;
   context().events.regEvent<event::reset_password>(

@@ -1,7 +1,9 @@
 #include "platform/files.h"
+#include "protocol/records/bank.h"
 #include "protocol/records/hall.h"
 #include "sandbox/features/login.h"
 #include "sandbox/features/sms.h"
+#include "services/network/net_mgr.h"
 #include "services/session/request_check.h"
 #include "services/session/user_data.h"
 #include "tests/support/world_test.h"
@@ -51,6 +53,17 @@ class SignInJourney : public WorldTest {
     EXPECT_EQ(tip(), "");
     EXPECT_FALSE(isVisible("LoginLoadingUIMgr"));
     EXPECT_FALSE(app().hasExited());
+  }
+
+  /// Looks through the log, which must hold the requests, and every file of the app.
+  void expectUnreadable(const std::vector<std::string>& secrets) {
+    std::string readable = fmt::format("{}", fmt::join(app().log.history(), "\n"));
+    ASSERT_THAT(readable, HasSubstr("req_role_login_with_ip"));
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dataDir.path())) {
+      if (entry.is_regular_file()) readable += readFile(entry.path()).value();
+    }
+    for (const std::string& secret : secrets)
+      EXPECT_EQ(readable.find(secret), readable.npos) << secret;
   }
 
   std::string smsCode() { return sandbox.feature<sandbox::Sms>().codeOf(kName); }
@@ -180,6 +193,64 @@ TEST_F(SignInJourney, WhateverStopsTheSequenceLiftsTheOverlay) {
   expectRefusal("网络不稳定，请稍后重试!!!");
 }
 
+TEST_F(SignInJourney, TwoGuestPressesSaveTheAccountThatGotIn) {
+  context().net.sendSyn(req_check_time{});  // Opens the line.
+  settle();
+  server().faults.silent = true;
+  tap("layer_login_main/Button_1");
+  tap("layer_login_main/Button_1");
+  server().faults.silent = false;
+  reachHall();
+  EXPECT_EQ(server().received<req_add_guest>().size(), 2u);
+  EXPECT_EQ(context().user.getUserData().account, account().username);
+  EXPECT_TRUE(account().password.matches(saved(LoginType::tmp).password));
+}
+
+TEST_F(SignInJourney, ALoginDroppedDuringAnotherConnectLeavesTheFormUsable) {
+  tap("layer_login_main/Button_1_0");
+  context().settings.GAME_IP_LIST = {"127.0.0.2", "127.0.0.1"};
+  context().settings.useHost("127.0.0.2");
+  context().net.sendSyn(req_check_time{});
+  submitAccount(kName, kPassword);
+  until([this] { return context().net.isConnected(); }, 5);
+  ASSERT_FALSE(isVisible("LoginLoadingUIMgr"));
+  tap("layer_login/Button_1_0");
+  reachHall();
+}
+
+TEST_F(SignInJourney, ASilentServerOrTheBackgroundEndsTheWaitForALogin) {
+  server().faults.silent = true;
+  submitAccount(kName, kPassword);
+  step(39);
+  EXPECT_TRUE(isVisible("LoginLoadingUIMgr"));
+  step(2);
+  expectRefusal("网络不稳定，请稍后重试!!!");
+
+  tap("layer_login/Button_1_0");
+  driver().host("applicationDidEnterBackground");
+  driver().host("applicationWillEnterForeground");
+  expectRefusal("网络不稳定，请稍后重试!!!");
+}
+
+TEST_F(SignInJourney, ABannedDeviceIsToldAndTheAppEnds) {
+  server().answer<req_add_guest>(nodify_add_guest{.code = kBanned, .message = "设备已封禁"});
+  tap("layer_login_main/Button_1");
+  EXPECT_EQ(confirmTip(), "设备已封禁");
+  EXPECT_TRUE(app().hasExited());
+}
+
+TEST_F(SignInJourney, OnlyIosTakesItsChannelFromTheClipboard) {
+  phone.answers.clipboard = "channel_id:2001";
+  for (const Profile profile : {Profile::android, Profile::ios}) {
+    options.profile = profile;
+    launch();
+    toLogin();
+    tap("layer_login_main/Button_1");
+    reachHall();
+    EXPECT_EQ(server().received<req_login>().back().channel_id == 2001, profile == Profile::ios);
+  }
+}
+
 TEST_F(SignInJourney, ARefusalIsTriedOnEachAddressAndABanIsOnlyARefusal) {
   context().settings.GAME_IP_LIST = {"127.0.0.1", "127.0.0.2", "127.0.0.3"};
   server().answer<req_login>(nodify_login{.code = kBanned, .message = "帐号已冻结"});
@@ -224,13 +295,23 @@ TEST_F(SignInJourney, NoSecretIsLoggedOrLeftReadable) {
   secrets.push_back(saved(LoginType::tmp).password);
   secrets.push_back(saved(LoginType::weixin).tokenid);
 
-  std::string readable = fmt::format("{}", fmt::join(app().log.history(), "\n"));
-  ASSERT_THAT(readable, HasSubstr("req_add_guest"));
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(dataDir.path())) {
-    if (entry.is_regular_file()) readable += readFile(entry.path()).value();
-  }
-  for (const std::string& secret : secrets)
-    EXPECT_EQ(readable.find(secret), readable.npos) << secret;
+  expectUnreadable(secrets);
+}
+
+TEST_F(SignInJourney, TheDevelopmentBuildsNetworkLogHoldsNoSecret) {
+  options.profile = Profile::desktop;
+  launch();
+  toLogin();
+  tap("layer_login_main/Button_1_1");
+  expectRefusal("pc端不支持微信登录功能!");
+  submitAccount(kName, kPassword);
+  reachHall();
+
+  const std::string bankPassword = "bank-secret";
+  context().user.getUserData().bank_pwd = bankPassword;
+  server().dropConnections();
+  until([this] { return !server().received<req_auth_bank_password>().empty(); }, 2);
+  expectUnreadable({kPassword, bankPassword, account().token});
 }
 
 }  // namespace

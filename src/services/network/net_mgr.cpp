@@ -63,6 +63,8 @@ void NetMgr::send(Outgoing outgoing) {
     if (outgoing.owner) outgoing.registerHandler();
     if (outgoing.busy == Busy::yes) needs_.frontend.showWait(outgoing.reply);
   } else if (needs_.frontend.isOnLoginScene()) {
+    // During another request's connect this one is dropped, and no reply would lift its overlay.
+    if (socket_->isConnecting()) needs_.frontend.closeLoginWait();
     connected_ = false;
     connect({.onSuccess = [this, outgoing = std::move(outgoing)] { send(outgoing); }});
   } else if (!socket_->isConnecting()) {

@@ -13,8 +13,9 @@ constexpr std::string_view kWatcher = "connect";
 
 /// These come so often that they would drown the network log.
 bool isChatter(NetMsgType id, bool incoming) {
-  const int number = static_cast<int>(id);
-  return number == 29 || number == 344 || (incoming && (number == 345 || number == 17));
+  using enum NetMsgType;
+  if (id == msg_notify_money_update || id == msg_req_jincan_hit_fish) return true;
+  return incoming && (id == msg_notify_jincan_hit_fish || id == msg_notify_heartbeat);
 }
 
 }  // namespace

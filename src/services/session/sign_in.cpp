@@ -14,6 +14,8 @@
 namespace pemo {
 
 void SignIn::loginWebSer(LoginType type, std::string username, std::string password) {
+  // A second login would have its name and password saved with the first one's reply.
+  if (needs_.frontend.isLoggingIn()) return;
   type_ = type;
   needs_.user.tmp = {username, password};
   needs_.frontend.showLoginWait();

@@ -39,6 +39,7 @@ class SignIn : public Tracked {
 
   /// Raises `login_account` on success and when an SMS check is wanted, leaving the login overlay
   /// up. Any other refusal is tried again while there are other addresses, and then shown.
+  /// Does nothing while an earlier login is under way.
   void loginWebSer(LoginType type, std::string username, std::string password);
 
  private:
