@@ -56,6 +56,13 @@ TEST_F(Drive, APathMeansTheTopmostVisibleMatch) {
   EXPECT_THAT(run("get Text_1/layer_message_tips"), HasSubstr(R"("found":false)"));
 }
 
+TEST_F(Drive, AButtonReadsAsItsCaptionAndAFieldAsItsBox) {
+  open("LayerBankModify");
+  EXPECT_EQ(text("image_last"), "");
+  context().boxes.box.showDefaultUI("sure?", nullptr);
+  EXPECT_EQ(text("layer_message_box/Button_sure"), "确定");
+}
+
 TEST_F(Drive, AnswersWhatItCannotDoWithAnError) {
   for (const char* line : {"", "fly", "tap", "tap nowhere", "step soon", "step -1", "key home",
                            "host onNothing", "drag all/list 1"}) {

@@ -5,7 +5,8 @@
 #include "base/error.h"
 #include "base/string_ex.h"
 #include "engine/input_router.h"
-#include "engine/widgets/widget.h"
+#include "engine/widgets/edit_box.h"
+#include "engine/widgets/label.h"
 #include "tools/drive/watched_http.h"
 
 namespace pemo {
@@ -29,13 +30,14 @@ std::optional<std::string> ownText(const Node& node) {
   return widget ? widget->shownText() : std::nullopt;
 }
 
+/// The first text at or below the node. Blank labels are passed over, but an empty edit box counts.
 std::optional<std::string> firstText(const Node& node) {
   auto text = ownText(node);
-  if (text && !(text->empty() && static_cast<const Widget&>(node).isButton())) return text;
+  if (text && (!text->empty() || dynamic_cast<const EditBox*>(&node))) return text;
   for (const auto& child : node.childList()) {
     if (auto below = child->isVisible() ? firstText(*child) : std::nullopt) return below;
   }
-  return text;
+  return std::nullopt;
 }
 
 Json describe(const Node& node) {
@@ -118,6 +120,8 @@ bool Driver::isEnabled(std::string_view path) const {
 std::string Driver::text(std::string_view path) const {
   const Node* node = find(path);
   require(node != nullptr, "no node {}", path);
+  // A blank label stays blank, whatever caption hangs below it.
+  if (const auto* label = dynamic_cast<const Label*>(node)) return label->text();
   return firstText(*node).value_or("");
 }
 
