@@ -89,6 +89,18 @@ void Hall::answerActivities() {
   server.answer<req_whether_can_open_red_packet>(notify_whether_can_open_red_packet{});
 }
 
+void Hall::openEveryActivity() {
+  config.show_queen_come = 1;
+  Server& server = sandbox_.server;
+  server.answer<req_christmas_info>(
+      notify_christmas_info{.start_time = sandbox_.date(kDay), .end_time = sandbox_.date(-kDay)});
+  server.answer<req_zhuanpan_info>(notify_zhuanpan_info2{.is_open = 1});
+  server.answer<req_crowd_funding_activity_state>(
+      notify_crowd_funding_activity_state{.is_open = 1});
+  server.answer<req_manghe_info>(notify_manghe_info{.is_open = 1});
+  server.answer<req_dragon_fortune_info>(notify_dragon_fortune_info{.is_open = 1});
+}
+
 void Hall::onRoleLogin(Connection& client, bool) {
   nextBroadcast_[client.player().role.id] = sandbox_.clock.elapsed() + kBroadcastInterval;
   client.send(notify_email_list{.emails = {{.email_id = "1",

@@ -8,10 +8,13 @@
 namespace pemo::sandbox {
 
 /// What the hall asks when it opens, and the broadcasts that run through it. No timed activity is
-/// open.
+/// open at first.
 class Hall final : public Feature {
  public:
   explicit Hall(Sandbox& sandbox);
+
+  /// For the busiest activity row that there can be.
+  void openEveryActivity();
 
   /// The configuration that players get; tests may change it.
   nodify_get_config config;

@@ -1,7 +1,9 @@
 #include "sandbox/features/hall.h"
 
+#include "games/game_mgr.h"
 #include "tests/scenes/scene.h"
-#include "ui/ui_mgr.h"
+#include "tests/support/rooms.h"
+#include "ui/game_notice_mgr.h"
 
 namespace pemo {
 namespace {
@@ -38,10 +40,30 @@ void greetAnAgent(World& world, const Shoot&) {
   world.toHall();
 }
 
+void openEveryActivity(World& world, const Shoot&) {
+  world.sandbox.feature<sandbox::Hall>().openEveryActivity();
+  world.toHall();
+}
+
+void broadcastInGames(World& world, const Shoot& shoot) {
+  for (const auto& [game, room] : {std::pair{"queen", 531}, std::pair{"zorav", 541}}) {
+    enterRoom(world, room);
+    world.context().notice.show();
+    world.step(5);
+    shoot(game);
+    world.context().games.closeGame();
+    world.settle();
+  }
+}
+
 }  // namespace
 
 Scenes hallScenes() {
-  return {{"hall", walkTheHall}, {"hall_guide", guideAGuest}, {"hall_agent", greetAnAgent}};
+  return {{"hall", walkTheHall},
+          {"hall_guide", guideAGuest},
+          {"hall_agent", greetAnAgent},
+          {"hall_activities", openEveryActivity},
+          {"hall_broadcast", broadcastInGames}};
 }
 
 }  // namespace pemo

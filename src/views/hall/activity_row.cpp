@@ -28,6 +28,7 @@ constexpr std::string_view kTimedButtons[] = {"Button_zhuanpan",      "Button_aw
 
 constexpr float kFirstFromEdge = 75;
 constexpr float kSpacing = 145;
+constexpr float kPlayerStripWidth = 600;
 constexpr const char* kTreeWait = "notify_info";
 
 }  // namespace
@@ -47,7 +48,7 @@ void ActivityRow::requestStates() {
 void ActivityRow::stopWaiting() { context().busy.LoadingUIMgr.close(kTreeWait); }
 
 void ActivityRow::sortBtn() {
-  const Node& row = node("activity_row");
+  Node& row = node("activity_row");
   const auto isVisible = [&row](std::string_view name) { return row.findNode(name).isVisible(); };
   row.findNode("btn_queen").setVisible(user().getUserData().isShowQueenCome);
   row.findNode("Button_sign").setVisible(std::ranges::none_of(kTimedButtons, isVisible));
@@ -56,6 +57,9 @@ void ActivityRow::sortBtn() {
   for (const std::string_view name : topBtnArr) {
     if (isVisible(name)) row.findNode(name).setX(std::exchange(x, x - kSpacing));
   }
+  // A long row shrinks towards its corner, so that it never covers the coins.
+  const float length = row.size().width - kFirstFromEdge - x;
+  row.setScale(std::min(1.0f, (row.size().width - kPlayerStripWidth) / length));
 }
 
 void ActivityRow::show(std::string_view button, bool open) {

@@ -23,6 +23,7 @@ namespace {
 constexpr float kListMargin = 220;
 constexpr float kColumnWidth = 290;
 constexpr Vec2 kBadgeFromCorner{-15, 20};
+constexpr Vec2 kComingSoonFromTop{0, -8};
 constexpr int kAboveArt = 2;
 constexpr Color kDimmed{150, 150, 150};
 /// The one game that has no room list.
@@ -37,6 +38,13 @@ void addBadge(Node& face, const GameTile& row) {
       .setName("badge")
       .setAnchor({1, 1})
       .setPosition(row.size.at({1, 1}) + kBadgeFromCorner);
+}
+
+/// Tells the player before a download, and after it, that the game cannot be played yet.
+void addComingSoon(Node& tile) {
+  tile.add<Sprite>("res/hall/main/coming_soon.png")
+      .setName("coming_soon")
+      .setPosition(tile.size().at({0.5f, 1}) + kComingSoonFromTop);
 }
 
 }  // namespace
@@ -89,6 +97,7 @@ void GameList::setUp(Widget& tile, const GameTile& row) {
     return;
   }
   tile.onClick([this, &row] { goGameEventy(row.gameId); });
+  if (!context().games.hasCode(row.gameId)) addComingSoon(tile);
 
   auto& bar = tile.addChild(tile.make<HotUpdateBar>(context()), kAboveArt);
   bar.setPosition(tile.getMidPos());

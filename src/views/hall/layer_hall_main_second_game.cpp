@@ -74,12 +74,15 @@ class LayerHallMainSecondGame final : public UIBase {
     const int count = static_cast<int>(rooms.size());
     const auto extra = static_cast<float>(count / kColumns * kGrowthPerFullRow);
     list.setContentSize({list.size().width, list.size().height + extra});
+    const auto placeOf = [extra](int index) {
+      const Vec2 cell(index % kColumns, index / kColumns);
+      return kFirstPlace + Vec2{cell.x * kPitch.x, extra - cell.y * kPitch.y};
+    };
     for (int i = 0; i < count; ++i) {
-      const Vec2 cell(i % kColumns, i / kColumns);
-      list.content()
-          .addChild(makeCard(*rooms[i]))
-          .setTag(i + 1)
-          .setPosition(kFirstPlace + Vec2{cell.x * kPitch.x, extra - cell.y * kPitch.y});
+      list.content().addChild(makeCard(*rooms[i])).setTag(i + 1).setPosition(placeOf(i));
+    }
+    if (const int taken = count % kColumns; taken > 0) {
+      list.content().addChild(makeFiller(placeOf(count), kColumns - taken));
     }
     if (count >= kRoomsForArrows) {
       hall::addScrollArrows(list, node<Widget>("btn_up"), node<Widget>("btn_down"));
@@ -96,6 +99,16 @@ class LayerHallMainSecondGame final : public UIBase {
     card->onClick([this, &room] { onRoomTapped(room); });
     card->setName(fmt::format("room_{}", room.type_id)).show();
     return card;
+  }
+
+  /// An ornament over the free cells of the last row, from the one at `first`.
+  std::unique_ptr<Node> makeFiller(Vec2 first, int cells) const {
+    auto filler = node("rowFiller").clone();
+    const Size cell = filler->size();
+    filler->setSize({cell.width + static_cast<float>(cells - 1) * kPitch.x, cell.height})
+        .setPosition(first - Vec2{cell.width / 2, 0})
+        .show();
+    return filler;
   }
 
   void onRoomTapped(const RoomRow& room) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "engine/widgets/rich_text.h"
@@ -13,6 +15,7 @@ namespace pemo {
 namespace {
 
 constexpr float kSpeed = 100;
+constexpr float kSlideRate = 20;  ///< Of the bar's remaining way, a second.
 constexpr int kOwnPriority = 1;
 constexpr float kWarningInterval = 30 * 60;
 constexpr const char* kFraudWarning =
@@ -33,7 +36,8 @@ class LayerHallNotice final : public UIBase {
     const auto warn = [this] { addNotice({kFraudWarning, kOwnPriority}); };
     warn();
     runAction(act::repeatForever(act::sequence({act::delay(kWarningInterval), act::call(warn)})));
-    keepBarPlaced();
+    moveBar(1);
+    onUpdate([this](float dt) { moveBar(std::min(1.0f, dt * kSlideRate)); });
   }
 
   void viewEnter() override { events().regEvent(this, &LayerHallNotice::addNotice); }
@@ -42,20 +46,26 @@ class LayerHallNotice final : public UIBase {
  private:
   using Notice = event::sys_broadcast_msg;
 
-  /// The hall's two screens leave a gap for the bar.
-  bool hasGap() const {
+  /// The layout's mark for the bar. The hall's two screens leave a gap for it; over a dialog or a
+  /// game it keeps out of the way, as a slim strip along the top edge.
+  const Node& place() const {
+    if (const GameMgr& games = context().games; games.isInRoom()) {
+      return node(games.isPortraitGame() ? "place_portrait_edge" : "place_edge");
+    }
     const UIBase* top = ui().getCurLayer();
-    return !context().games.isInRoom() && top && top->layerName().starts_with("layer_hall_main");
+    if (top && top->layerName() == "layer_hall_main") return node("place_hall");
+    if (top && top->layerName() == "layer_hall_main_second_game") return node("place_rooms");
+    return node("place_edge");
   }
 
-  /// Over a game or a dialog the bar moves up to the edge, out of the way.
-  void keepBarPlaced() {
+  /// Takes the bar a share of the way to its place; all of it when the screen has been turned.
+  void moveBar(float share) {
     Node& bar = node("Image_guangbo");
-    const float inHall = root().size().height - bar.position().y;
-    onUpdate([this, &bar, inHall](float) {
-      const float fromTop = hasGap() ? inHall : bar.size().height / 2;
-      bar.setY(root().size().height - fromTop);
-    });
+    const Node& goal = place();
+    if (bar.rotation() != goal.rotation()) share = 1;
+    bar.setPosition(bar.position() + (goal.position() - bar.position()) * share)
+        .setScale(std::lerp(bar.scale().x, goal.scale().x, share))
+        .setRotation(goal.rotation());
   }
 
   void addNotice(const Notice& notice) {

@@ -57,6 +57,8 @@ TEST_F(HallGames, AGameWithoutCodeIsDownloadedAndThenOnlyAnnounced) {
   tap("game_mjhl");
   until([this] { return !driver().find("game_mjhl/HotUpdateBar"); });
   EXPECT_EQ(toast(), "");
+  EXPECT_TRUE(isVisible("game_mjhl/coming_soon"));
+  EXPECT_FALSE(isVisible("game_queen/coming_soon"));
   tap("game_mjhl");
   EXPECT_EQ(toast(), "游戏正在开发中，敬请期待!");
   askFor(42);

@@ -1,4 +1,5 @@
 #include "base/crypto.h"
+#include "base/log.h"
 #include "engine/widgets/sprite.h"
 #include "games/game_mgr.h"
 #include "protocol/records/blind_box.h"
@@ -17,6 +18,7 @@ namespace {
 
 using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
 
 class HallMain : public WorldTest {
  protected:
@@ -112,6 +114,25 @@ TEST_F(HallMain, ATimedActivityTakesThePlaceOfTheSignIn) {
   untilVisible("treedot", 1);
 }
 
+TEST_F(HallMain, AFullActivityRowLeavesTheCoinsFree) {
+  sandbox.feature<sandbox::Hall>().openEveryActivity();
+  toHall();
+  EXPECT_FLOAT_EQ(driver().find("btn_queen")->position().x, 1334 - 10 * 145 + 70);
+  EXPECT_GT(x("btn_queen"), x("Button_jia") + 60);
+}
+
+TEST_F(HallMain, ANewCardStillLeadsToTheSignIn) {
+  server().on<req_get_config>([this](sandbox::Connection& client, const auto&) {
+    context().user.getUserData().isGetNewCard = true;
+    client.send(config());
+  });
+  signIn();
+  untilVisible("layer_daySignIn");
+  step(1);
+  // The client has no screens for the card, so only the log tells that they were asked for.
+  EXPECT_THAT(context().log.history(), Contains(HasSubstr("LayerBackpackGet")));
+}
+
 TEST_F(HallMain, AGuestIsGreetedByOnePopUpAfterAnotherOncePerLogin) {
   role().mobile.clear();
   config().omm_state = 1;
@@ -154,7 +175,7 @@ TEST_F(HallMain, AsksForARedPacketAfterAReconnect) {
   until([&] { return server().received<req_whether_can_open_red_packet>().size() == 1; });
 }
 
-TEST_F(HallMain, TheChatLinkIsSignedAndEncoded) {
+TEST_F(HallMain, TheChatLinkIsSignedAndEncodedAndNeverLogged) {
   toHall();
   driver().find("bet_random_chat")->show();
   server().answer<req_rank_list>(notify_rank_list{});
@@ -175,6 +196,17 @@ TEST_F(HallMain, TheChatLinkIsSignedAndEncoded) {
         session.user_id, time, key);
   };
   EXPECT_THAT(phone.calls.back(), testing::AnyOf(link(clock.now()), link(clock.now() - 1)));
+
+  phone.answers.failing = true;
+  tap("bet_random_chat");
+  context().settings.AGENT_IP = "ftp://agents.test/";
+  tap("bet_random_chat");
+  EXPECT_THAT(context().log.history(), Contains(HasSubstr("openWebView failed")));
+  EXPECT_THAT(context().log.history(), Not(Contains(HasSubstr("token=a"))));
+
+  context().settings.AGENT_IP = context().settings.CUSTOMER_SERVICE_URL;
+  tap("bet_random_chat");
+  EXPECT_THAT(phone.calls.back(), testing::EndsWith(" 1 customer_service"));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "services/config/settings.h"
+#include "tests/support/rooms.h"
 #include "tests/support/world_test.h"
 #include "ui/game_notice_mgr.h"
+#include "ui/ui_mgr.h"
 #include "views/hall/notice_pieces.h"
 
 namespace pemo {
@@ -42,6 +44,24 @@ TEST_F(Marquee, PlaysByPriorityWithoutInterruptingAndThenHides) {
       90);
   EXPECT_THAT(lines, testing::ElementsAre("Pemo电玩唯一官网：https://a.test/get/%20app,1", "高",
                                           "也高", testing::StartsWith("尊敬的玩家"), "低"));
+}
+
+TEST_F(Marquee, KeepsToTheEdgeOverADialogOrAGame) {
+  const auto bar = [this] { return driver().find("Image_guangbo")->boundingBox(); };
+  toHall();
+  const Rect inHall = bar();
+  tap("btn_bank");
+  const Node& title = *driver().find("layer_bank_main/Text_title");
+  EXPECT_GT(bar().y, title.toWorld(title.size().at({0, 1})).y);
+  EXPECT_LT(bar().y + bar().height / 2, 750);
+  context().ui.closeLayer();
+  step(1);
+  EXPECT_NEAR(bar().y, inHall.y, 0.1);
+
+  // The top of a portrait game is the screen's left edge.
+  enterRoom(*this, 541);
+  context().notice.addNotice({"好", 0});
+  EXPECT_LT(bar().x + bar().width, 30);
 }
 
 }  // namespace
