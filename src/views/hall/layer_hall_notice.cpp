@@ -80,7 +80,9 @@ class LayerHallNotice final : public UIBase {
     const Notice notice = std::move(queue_.extract(queue_.begin()).mapped());
 
     auto& line = node<RichText>("notice_line").clear();
-    for (const auto& [text, color] : hall::noticePieces(notice.content, notice.params)) {
+    for (auto& [text, color] : hall::noticePieces(notice.content, notice.params)) {
+      // The window shows one line only.
+      std::ranges::replace_if(text, [](char c) { return c == '\n' || c == '\r'; }, ' ');
       line.addText(text, color);
     }
     const float window = node("Panel_notice").size().width;

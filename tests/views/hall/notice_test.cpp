@@ -32,7 +32,7 @@ TEST_F(Marquee, PlaysByPriorityWithoutInterruptingAndThenHides) {
   context().settings.DOWNLOAD_URL = "https://a.test/get/%20app,1";
   context().notice.addNotice({"低", 0});
   context().notice.addNotice({"高", 5});
-  context().notice.addNotice({"也高", 5});
+  context().notice.addNotice({"也\n高", 5});
 
   std::vector<std::string> lines;
   until(
@@ -43,7 +43,7 @@ TEST_F(Marquee, PlaysByPriorityWithoutInterruptingAndThenHides) {
       },
       90);
   EXPECT_THAT(lines, testing::ElementsAre("Pemo电玩唯一官网：https://a.test/get/%20app,1", "高",
-                                          "也高", testing::StartsWith("尊敬的玩家"), "低"));
+                                          "也 高", testing::StartsWith("尊敬的玩家"), "低"));
 }
 
 TEST_F(Marquee, KeepsToTheEdgeOverADialogOrAGame) {
