@@ -58,7 +58,16 @@ void App::boot() {
                                                   if (runtime_) runtime_->boxes.fly.show(text);
                                                 });
   PackageStore::mountAll(files, disk_);
-  stage.scene().add<HotUpdateScene>(*this, [this] { start(); });
+  const auto showBootScene = [this] {
+    stage.scene().add<HotUpdateScene>(*this, [this] { start(); });
+  };
+  if (log.guard("boot scene", showBootScene)) return;
+
+  // An update that breaks the boot scene must not bar the way to the update that mends it. The
+  // hall's updater puts the downloads back in front.
+  files.removeSearchPath(PackageStore::root(files));
+  stage.dropCaches();
+  showBootScene();
 }
 
 void App::start() {

@@ -115,6 +115,32 @@ TEST_F(Boot, AnUpdatedLayoutPictureAndTableAreInUseAfterTheRestart) {
   }
 }
 
+TEST_F(Boot, AnUpdateWithBrokenBootFilesCanBeMendedByTheNext) {
+  mirror.publish("", "9",
+                 {{"res/version/layout/layer_update.layout", "{"},
+                  {"res/config.txt", "{"},
+                  {"res/config_online.json", "{"}});
+  boot();
+  EXPECT_EQ(hallVersion(), "9");
+  EXPECT_THAT(takeFaults(), ElementsAre(testing::HasSubstr("layer_update")));
+
+  app().store.setString("gameConfig", "");
+  config.setFault({{.body = "[]"}});
+  launch();
+  app().settings.flags.SKIP_HOT_UPDATE = true;    // The packaged mirrors are not this sandbox's.
+  app().files.addSearchPath(dataDir / "update");  // As if only the document were broken.
+  std::ignore = takeFaults();
+  toLogin();
+  EXPECT_EQ(app().settings.GAME_SER_PORT, 17000);
+
+  config.setFault({});
+  mirror.publish("", "10", {});
+  launch();
+  std::ignore = takeFaults();
+  toLogin();
+  EXPECT_EQ(hallVersion(), "10");
+}
+
 TEST_F(Boot, RetriesBrokenFilesUntilTheMirrorIsMended) {
   using enum Mirror::Fault;
   mirror.publish("", "9", {{"res/good", "good"}, {"res/bad", std::string(3000, 'b')}});

@@ -161,7 +161,7 @@ TEST(Manifest, VersionsCompareByTheirNumbers) {
 TEST(Manifest, RefusesWhatLeavesThePackageOrIsMalformed) {
   ASSERT_TRUE(Manifest::parse(manifestOf("1", {{"a/图 b.png", "x"}})));
   for (const char* path : {"/etc/a", "../a", "a/../../b", "a\\b", "C:a", "", "a/", "a//b", "./a",
-                           "project.manifest", "project.manifest/a"}) {
+                           "project.manifest", "project.manifest/a", "project.manifest.draft"}) {
     EXPECT_FALSE(Manifest::parse(manifestOf("1", {{path, "x"}}))) << path;
   }
   const auto withAsset = [](int size, std::string digest) {
@@ -200,6 +200,19 @@ TEST_F(Updater, FetchesOnlyChangedFilesAndOnlyFromItsMirror) {
   EXPECT_EQ(cached.get("note", ""), "passes through");
 
   EXPECT_EQ(updateTo("1.9", kThird), alreadyUpToDate);
+  EXPECT_EQ(seen(), version("2", kSecond));
+}
+
+TEST_F(Updater, AManifestAtTheSizeLimitOutlastsARestart) {
+  http.publish(kMirror, "2", kSecond);
+  Json manifest = Json::parse(manifestOf("2", kSecond), "manifest");
+  manifest.set("note", "");
+  manifest.set("note", std::string(Manifest::kSizeLimit - manifest.dump().size(), 'x'));
+  http.contents[kMirror + "project.manifest"] = manifest.dump();
+  start();
+  updater->update();
+  ASSERT_EQ(run(), updateFinished);
+  start();
   EXPECT_EQ(seen(), version("2", kSecond));
 }
 

@@ -107,6 +107,17 @@ TEST_F(UpdateQueue, ATagThatProvesCurrentPassesItsTurnOn) {
   EXPECT_EQ(manager.getNextUpdate(), "");
 }
 
+TEST_F(UpdateQueue, ATagThatTheMirrorLacksPassesItsTurnOn) {
+  startFive();
+  updater("absent");
+  offer("last");
+  for (const char* tag : {"absent", "last"}) manager.startUpdate(tag);
+  release("a");
+  EXPECT_EQ(updater("absent").status(), UPDATE_STATUS::ERROR);
+  EXPECT_TRUE(updater("last").isUpdating());
+  EXPECT_EQ(manager.getNextUpdate(), "");
+}
+
 TEST_F(UpdateQueue, AFailedTagIsTriedAgainWhenAnotherFinishes) {
   startFive();
   http.contents.erase(request("a").url + "data");

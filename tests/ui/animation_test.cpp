@@ -103,6 +103,28 @@ TEST_F(AnimationTest, TheRoundWinEffectIsKeptWithItsFirstCallback) {
   EXPECT_FALSE(scene().children()[0]->isVisible());
 }
 
+TEST_F(AnimationTest, NodeEffectsEndOnTimeAndEndlessOnesDoNot) {
+  std::string ended;
+  Node& shaken = scene().add().setPosition({100, 50});
+  Ani::vibrate(shaken, [&] { ended += 'v'; });
+  Ani::playPopInDialog(scene().add(), [&] { ended += 'p'; });
+  Ani::blink(scene().add(), 0.15f, 2, [&] { ended += 'b'; });
+  Ani::blink(scene().add(), 0.15f, {}, [&] { ended += '!'; });
+  for (const auto& [seconds, expected] :
+       {std::pair{0.15f, ""}, {0.15f, "v"}, {0.3f, "vp"}, {0.2f, "vpb"}, {5.0f, "vpb"}}) {
+    run(seconds);
+    EXPECT_EQ(ended, expected);
+  }
+  EXPECT_EQ(shaken.position(), (Vec2{100, 50}));
+}
+
+TEST_F(AnimationTest, ALightSweepsTwiceTheWidthOfItsSprite) {
+  auto& coin = scene().add<Sprite>("res/common/coin.png");
+  const Node& clipper = Ani::playReflectLightAni(coin, "res/common/fx/dot.png", 1, 0.5f);
+  run(4);
+  EXPECT_FLOAT_EQ(clipper.children().front()->position().x, 2 * coin.size().width);
+}
+
 TEST_F(AnimationTest, TheStartBannerRemovesItself) {
   Ani::StartGame(scene());
   run(1);

@@ -29,12 +29,12 @@ std::optional<std::vector<std::uint64_t>> numbersOf(std::string_view version) {
   return numbers;
 }
 
-/// Each file has one spelling only, so that two entries never mean the same one.
+/// Each file has one spelling only, so that two entries never mean the same one. Names that
+/// begin like the manifest's are the store's own: it and its draft.
 bool isAssetPath(const std::string& path) {
   const std::string framed = '/' + path + '/';
   return isContainedPath(path) && path.size() <= kPathLimit && framed.find("//") == framed.npos &&
-         framed.find("/./") == framed.npos &&
-         std::string_view(path).substr(0, path.find('/')) != Manifest::kFile;
+         framed.find("/./") == framed.npos && !path.starts_with(Manifest::kFile);
 }
 
 Asset readAsset(const Json& entry) {
@@ -59,7 +59,6 @@ Assets readAssets(const Json& entries) {
 }
 
 std::optional<Manifest> read(std::string_view text, bool withAssets) {
-  if (text.size() > Manifest::kSizeLimit) return std::nullopt;
   try {
     Manifest manifest{.document = Json::parse(text, Manifest::kFile)};
     manifest.version = manifest.document.at("version").asString();
@@ -73,10 +72,14 @@ std::optional<Manifest> read(std::string_view text, bool withAssets) {
 
 }  // namespace
 
-std::optional<Manifest> Manifest::parse(std::string_view text) { return read(text, true); }
+std::optional<Manifest> Manifest::parse(std::string_view text) {
+  return text.size() > kSizeLimit ? std::nullopt : parseStored(text);
+}
+
+std::optional<Manifest> Manifest::parseStored(std::string_view text) { return read(text, true); }
 
 std::optional<std::string> Manifest::parseVersion(std::string_view text) {
-  const auto manifest = read(text, false);
+  const auto manifest = text.size() > kSizeLimit ? std::nullopt : read(text, false);
   return manifest ? std::optional(manifest->version) : std::nullopt;
 }
 

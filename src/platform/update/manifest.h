@@ -28,6 +28,8 @@ struct Manifest {
 
   /// Nothing for a text that is too long or malformed, or that names a file outside the package.
   static std::optional<Manifest> parse(std::string_view text);
+  /// The same for a stored one, which may have outgrown the limit by its mirror's addresses.
+  static std::optional<Manifest> parseStored(std::string_view text);
   /// The same for a version file.
   static std::optional<std::string> parseVersion(std::string_view text);
   /// Stands for a package of which the app holds nothing.

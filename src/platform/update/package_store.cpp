@@ -90,7 +90,10 @@ bool PackageStore::save(const Manifest& current) {
 }
 
 std::optional<Manifest> PackageStore::parse(std::string_view text) const {
-  auto manifest = Manifest::parse(text);
+  return withoutForeign(Manifest::parse(text));
+}
+
+std::optional<Manifest> PackageStore::withoutForeign(std::optional<Manifest> manifest) const {
   if (manifest) std::erase_if(manifest->assets, [this](auto& own) { return isForeign(own.first); });
   return manifest;
 }
@@ -142,7 +145,7 @@ bool PackageStore::isUsable(const Manifest& cached) const {
 
 std::optional<Manifest> PackageStore::load(const Path& file) const {
   const auto text = readFile(file);
-  return text ? parse(*text) : std::nullopt;
+  return text ? withoutForeign(Manifest::parseStored(*text)) : std::nullopt;
 }
 
 /// Does for one staged file all that can fail for want of space, before the old version is touched.

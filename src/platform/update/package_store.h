@@ -56,6 +56,7 @@ class PackageStore {
   bool isForeign(std::string_view name) const;
   bool isPackaged(const std::string& name, const Asset& asset) const;
   bool isUsable(const Manifest& cached) const;
+  std::optional<Manifest> withoutForeign(std::optional<Manifest> manifest) const;
   std::optional<Manifest> load(const Path& file) const;
 
   bool secure(const std::string& name, const Asset& asset);

@@ -58,10 +58,13 @@ void RemoteConfigLoader::onReply(const HttpResponse& response) {
 }
 
 RemoteConfig RemoteConfigLoader::fallback() const {
-  auto config = RemoteConfig::parse(store_.getString(kDocumentKey), settings_.profile);
-  if (!config) {
-    config = RemoteConfig::parse(files_.read(kPackagedDocument).value_or(""), settings_.profile);
-  }
+  const auto parse = [this](const std::optional<std::string>& text) {
+    return RemoteConfig::parse(text.value_or(""), settings_.profile);
+  };
+  auto config = parse(store_.getString(kDocumentKey));
+  if (!config) config = parse(files_.read(kPackagedDocument));
+  // An update may have brought a copy that is no good.
+  if (!config) config = parse(readFile(files_.packageDir() / kPackagedDocument));
   require(config.has_value(), "{}: absent or malformed", kPackagedDocument);
   return *config;
 }

@@ -31,7 +31,8 @@ bool AppVersion::isNewerThan(const AppVersion& other) const {
 }
 
 Settings Settings::packaged(Profile profile, const Files& files) {
-  const auto text = files.read(kConfigFile);
+  // It describes the installed app, so no update may stand in for it.
+  const auto text = readFile(files.packageDir() / kConfigFile);
   require(text.has_value(), "no find path: {}", kConfigFile);
   Settings settings(profile);
   settings.load(*text, kConfigFile);

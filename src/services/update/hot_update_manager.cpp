@@ -57,12 +57,14 @@ bool HotUpdateManager::busy() const {
 
 void HotUpdateManager::hotUpdateEvent(const HOTUPDATE& event) {
   const bool finished = event.eventType == HOTUPDATE::Type::UPDATE_FINISHED;
-  const bool current = event.eventType == HOTUPDATE::Type::ALREADY_UP_TO_DATE;
-  if (event.tag == kHallTag || !(finished || current)) return;
+  // A tag with nothing to download would otherwise take every turn from those behind it.
+  const bool nothingToFetch = event.eventType == HOTUPDATE::Type::ALREADY_UP_TO_DATE ||
+                              event.eventType == HOTUPDATE::Type::CHECK_ERROR;
+  if (event.tag == kHallTag || !(finished || nothingToFetch)) return;
 
   const bool wasListed = std::erase(waiting_, event.tag) > 0;
-  // A tag that proves current may never have had a turn to pass on.
-  if (current && (!wasListed || runningCount() >= kParallelDownloads)) return;
+  // Such a tag may never have had a turn to pass on.
+  if (nothingToFetch && (!wasListed || runningCount() >= kParallelDownloads)) return;
   if (const std::string next = getNextUpdate(); !next.empty()) updaters_.at(next).startUpdate();
 }
 
