@@ -1,5 +1,6 @@
 #include "games/game_mgr.h"
 
+#include "engine/render/renderer.h"
 #include "engine/stage.h"
 #include "games/framework/game_base.h"
 #include "games/framework/game_node.h"
@@ -107,6 +108,7 @@ void GameMgr::startGame(int roomType) {
   room_id_ = roomType;
   const auto maker = makers_.find(getGameTag());
   require(maker != makers_.end(), "the game {} has no code", getGameTag());
+  context_.stage.renderer().releaseAllTextures();
   std::visit([this](const auto& make) { build(make); }, maker->second);
 }
 
@@ -218,6 +220,7 @@ void GameMgr::endGame() {
 }
 
 void GameMgr::backToHall() {
+  context_.stage.renderer().releaseAllTextures();
   context_.ui.runScene(SceneHall);
   context_.ui.pushUnderTopLayer("LayerHallMain", uiac::ac1, jumpPercent.value_or(0));
   context_.audio.playMusic("res/sound/bg_hall");

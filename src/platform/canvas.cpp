@@ -107,6 +107,14 @@ Bitmap Canvas::read(Size pixels) {
   return bitmap;
 }
 
-void Canvas::present() { SDL_RenderPresent(renderer_.get()); }
+void Canvas::present() {
+  // Nothing waits for the frames of a hidden window, so the driver would pile them up in memory.
+  if (SDL_GetWindowFlags(SDL_RenderGetWindow(renderer_.get())) & SDL_WINDOW_HIDDEN) {
+    const SDL_Rect corner{0, 0, 1, 1};
+    Color pixel;
+    SDL_RenderReadPixels(renderer_.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+  }
+  SDL_RenderPresent(renderer_.get());
+}
 
 }  // namespace pemo

@@ -1,6 +1,7 @@
 #include "platform/window.h"
 
 #include <SDL2/SDL.h>
+#include <malloc.h>
 
 #include "base/error.h"
 #include "platform/canvas.h"
@@ -71,6 +72,10 @@ Window::Window(const WindowOptions& options)
                            SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                                (hidden_ ? 0 : SDL_WINDOW_OPENGL)),
           SDL_DestroyWindow) {
+#ifdef __GLIBC__
+  // Pictures come and go in blocks of megabytes. Left to itself, the allocator soon keeps them all.
+  ::mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
   require(window_ != nullptr, "cannot open a window: {}", SDL_GetError());
   if (!hidden_) {
     canvas();

@@ -42,6 +42,29 @@ Bitmap halved(const Bitmap& bitmap) {
   return half;
 }
 
+Bitmap twoThirds(const Bitmap& bitmap) {
+  // A new pixel covers one old pixel and half of its neighbour.
+  const auto whole = [](int index, int limit) {
+    return std::min(index / 2 * 3 + index % 2 * 2, limit - 1);
+  };
+  const auto half = [](int index, int limit) { return std::min(index / 2 * 3 + 1, limit - 1); };
+  Bitmap small((bitmap.width * 2 + 2) / 3, (bitmap.height * 2 + 2) / 3);
+  for (int y = 0; y < small.height; ++y) {
+    const Color* near = &bitmap.pixels[whole(y, bitmap.height) * bitmap.width];
+    const Color* far = &bitmap.pixels[half(y, bitmap.height) * bitmap.width];
+    for (int x = 0; x < small.width; ++x) {
+      const int first = whole(x, bitmap.width), second = half(x, bitmap.width);
+      const auto mean = [&](std::uint8_t Color::* channel) {
+        const int sum = 4 * (near[first].*channel) +
+                        2 * (near[second].*channel + far[first].*channel) + far[second].*channel;
+        return static_cast<std::uint8_t>((sum + 4) / 9);
+      };
+      small.at(x, y) = {mean(&Color::r), mean(&Color::g), mean(&Color::b), mean(&Color::a)};
+    }
+  }
+  return small;
+}
+
 Bitmap extruded(const Bitmap& bitmap) {
   Bitmap padded(bitmap.width + 2, bitmap.height + 2);
   for (int y = 0; y < padded.height; ++y) {

@@ -28,6 +28,8 @@ void unpremultiply(Bitmap& bitmap);
 void makeGray(Bitmap& bitmap);
 /// Half as wide and high, rounded up.
 Bitmap halved(const Bitmap& bitmap);
+/// Two pixels for every three, each way: a baked picture at its design size.
+Bitmap twoThirds(const Bitmap& bitmap);
 /// With its edges repeated once all round, so that filtering never reaches a neighbour.
 Bitmap extruded(const Bitmap& bitmap);
 

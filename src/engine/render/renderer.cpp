@@ -65,6 +65,7 @@ void Renderer::buildScreen(bool still) {
   const Viewport& viewport = stage_.viewport();
   const Affine turn = window_ ? window_->frameToCanvas() : Affine{};
   const Size frame = viewport.framePixels();
+  textures_.setScreenScale(viewport.pixelsPerUnit());
   begin({turn.bounds({0, 0, frame.width, frame.height}).size(), viewport.pixelsPerUnit(), still});
 
   const Cascade root{turn * viewport.toPixels()};

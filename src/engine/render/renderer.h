@@ -38,6 +38,8 @@ class Renderer {
   void preload(const Picture& picture) { textures_.preload(picture); }
   /// Releases every texture that the last frame did not draw. Idle ones also go by themselves.
   void releaseUnusedTextures() { textures_.releaseUnused(); }
+  /// For a change of the whole scene, so that the new one shares no page with the old.
+  void releaseAllTextures() { textures_.releaseAll(); }
   std::size_t textureBytes() const { return textures_.bytes(); }
   std::size_t textureCount() const { return textures_.count(); }
 

@@ -16,6 +16,9 @@ constexpr int kReductionsPerFrame = 2;
 constexpr float kLargestReducedArea = 1024 * 1024;
 /// A page that shows less of itself than this is mostly leftovers, and worth packing afresh.
 constexpr float kSparseShare = 0.15f;
+/// What was drawn this recently is likely to be drawn again at once.
+constexpr std::uint64_t kFramesInUse = 20;
+constexpr int kLargeArea = 280 * 280;
 
 std::uint64_t glyphKey(char32_t character, const TextStyle& style, GlyphShape shape) {
   constexpr int kFieldBits = 12;
@@ -47,6 +50,17 @@ void TextureCache::preload(const Picture& picture) {
   if (picture && std::ranges::count(preloads_, picture) == 0) preloads_.push_back(picture);
 }
 
+void TextureCache::setScreenScale(float pixelsPerUnit) {
+  constexpr float kCoarsest = 1.05f;
+  const bool wasCoarse = std::exchange(coarse_, pixelsPerUnit <= kCoarsest);
+  if (wasCoarse && !coarse_) releaseAll();
+}
+
+void TextureCache::releaseAll() {
+  for (const auto& texture : textures_) texture->release();
+  forgetReleased();
+}
+
 void TextureCache::releaseUnused() { releaseIdle(0); }
 
 void TextureCache::releaseIdle(std::uint64_t frames) {
@@ -64,7 +78,8 @@ void TextureCache::keepToBudget() {
   while (bytes() > kBudgetBytes) {
     Texture& least = **std::ranges::min_element(textures_, {}, worth);
     const float share = least.shareDrawn(frame_);
-    if (share >= kSparseShare) return;
+    const bool inUse = frame_ - least.lastDrawn() < kFramesInUse;
+    if (share >= kSparseShare || (inUse && bytes() <= kCeilingBytes)) return;
     least.release();
     forgetReleased();
     // What it showed needs a new place first.
@@ -136,6 +151,11 @@ bool TextureCache::load(PictureSource& source, bool gray, int level, TextureSlot
   premultiply(*bitmap);
   if (gray) makeGray(*bitmap);
   Size exact = bitmap->size();
+  if (coarse_ && level == 0 && !source.file.empty() &&
+      bitmap->width * bitmap->height > kLargeArea) {
+    bitmap = twoThirds(*bitmap);
+    exact = {exact.width * 2 / 3, exact.height * 2 / 3};
+  }
   for (int step = 0; step < level; ++step) {
     bitmap = halved(*bitmap);
     exact = {exact.width / 2, exact.height / 2};

@@ -22,7 +22,9 @@ class TextureCache {
   };
 
   /// What textures may take before those out of sight are released early.
-  static constexpr std::size_t kBudgetBytes = 160 << 20;
+  static constexpr std::size_t kBudgetBytes = 96 << 20;
+  /// Above this, what is in sight is packed afresh too.
+  static constexpr std::size_t kCeilingBytes = 160 << 20;
   static constexpr int kIdleFrames = 1800;
 
   TextureCache(Fonts& fonts, Log& log) : fonts_(fonts), log_(log) {}
@@ -30,8 +32,11 @@ class TextureCache {
 
   /// Releases what has long been idle or is over the budget. A `still` is worth any wait.
   void beginFrame(bool still);
+  /// Where the screen has no more pixels than design units, large pictures are kept at that size.
+  void setScreenScale(float pixelsPerUnit);
   /// Releases every texture that the last frame did not draw.
   void releaseUnused();
+  void releaseAll();
 
   /// Loads a picture before it is first drawn: one of those that wait with each frame.
   void preload(const Picture& picture);
@@ -61,6 +66,7 @@ class TextureCache {
   TextureSlot white_;
   std::uint64_t frame_ = 1;
   int reductionsLeft_ = 0;
+  bool coarse_ = false;
 };
 
 }  // namespace pemo
