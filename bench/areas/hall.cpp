@@ -1,4 +1,4 @@
-#include "bench/figures.h"
+#include "bench/frames.h"
 #include "engine/render/renderer.h"
 #include "engine/stage.h"
 #include "engine/widgets/scroll_view.h"
@@ -47,10 +47,7 @@ Figures hallFigures() {
   World world;
   world.toHall();
   Figures figures;
-  // The first frames decode the tiles' pictures, one each.
-  constexpr int kArrivalFrames = 30;
-  for (int frame = 0; frame < kArrivalFrames; ++frame)
-    world.context().stage.renderer().buildFrame();
+  finishPreloading(world.context().stage);
   measureFrames(world, "at rest", figures);
   world.driver().find("ScrollView_1")->as<ScrollView>().scrollToPercent(100, kSeconds);
   measureFrames(world, "scrolling", figures);

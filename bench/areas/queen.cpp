@@ -1,26 +1,22 @@
-#include "bench/figures.h"
-#include "engine/render/renderer.h"
-#include "engine/stage.h"
+#include "bench/frames.h"
 #include "tests/support/queen_table.h"
 
 namespace pemo::bench {
 namespace {
 
-/// The 99th percentile of a frame's milliseconds, over spins that cascade into the top big win.
-double frameMilliseconds() {
+/// Each frame's milliseconds, over spins that cascade into the top big win.
+std::vector<double> bigWinFrames() {
   constexpr int kSpins = 3;
   constexpr int kBigWinFrames = 9 * 60;
   World world;
   QueenTable table(world);
   table.enter();
   Stage& stage = world.context().stage;
+  finishPreloading(stage);
 
   std::vector<double> samples;
   const auto frame = [&] {
-    samples.push_back(1000 * secondsOnce([&] {
-                        stage.update(Driver::kFrameSeconds);
-                        stage.renderer().buildFrame();
-                      }));
+    samples.push_back(timedFrameMilliseconds(stage, Driver::kFrameSeconds));
   };
   for (int spin = 0; spin < kSpins; ++spin) {
     table.spin(queen_wish::bigWin(queen::BigWin::super));
@@ -33,7 +29,7 @@ double frameMilliseconds() {
     for (int count = 0; count < kBigWinFrames; ++count) frame();
     table.playOn();
   }
-  return percentile(samples, 0.99);
+  return samples;
 }
 
 double returnPercent() {
@@ -54,8 +50,10 @@ double returnPercent() {
 }  // namespace
 
 Figures queenFigures() {
-  return {{"cascades and a big win: update and draw list, 99th percentile", frameMilliseconds(), 1,
-           "ms"},
+  const std::vector<double> frames = bigWinFrames();
+  return {{"cascades and a big win: update and draw list, 99th percentile",
+           percentile(frames, 0.99), 1, "ms"},
+          {"cascades and a big win: the longest frame", percentile(frames, 1), 8, "ms"},
           {"the sandbox's return on stakes", returnPercent(), 97, "%"}};
 }
 

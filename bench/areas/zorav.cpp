@@ -1,8 +1,6 @@
 #include "tests/support/zorav.h"
 
-#include "bench/figures.h"
-#include "engine/render/renderer.h"
-#include "engine/stage.h"
+#include "bench/frames.h"
 
 namespace pemo::bench {
 namespace {
@@ -16,6 +14,7 @@ std::vector<double> bigWinFrames() {
   enterRoom(world, zorav::kBeginnersRoom);
   const zorav::Player player(world);
   Stage& stage = world.context().stage;
+  finishPreloading(stage);
   std::vector<double> frames;
   for (int win = 0; win < kBigWins; ++win) {
     player.spin(zorav::Outcome::superWin);

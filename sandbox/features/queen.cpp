@@ -9,19 +9,14 @@ constexpr int kGameType = 43;
 
 }  // namespace
 
-Queen::Queen(Sandbox& sandbox) : Feature(sandbox) {
+Queen::Queen(Sandbox& sandbox) : Feature(sandbox), seats_(sandbox.feature<Rooms>()) {
   sandbox.server.on(this, &Queen::tellInfo);
   sandbox.server.on(this, &Queen::choose);
   sandbox.server.on(this, &Queen::spin);
-  sandbox.feature<Rooms>().onLeave([this](Account& player, const RoomRow& room) {
-    if (room.isExperienceRoom()) seats_.erase({player.role.id, room.type_id});
-  });
 }
 
 Queen::Seat& Queen::seatOf(const Account& player, int roomType) {
-  const std::pair key{player.role.id, roomType};
-  if (!seats_.contains(key)) seats_.emplace(key, Seat{QueenDealer(sandbox_.random.bits())});
-  return seats_.at(key);
+  return seats_.of(player, roomType, [this] { return Seat{QueenDealer(sandbox_.random.bits())}; });
 }
 
 void Queen::tellInfo(Connection& client, const req_queen_info&) {
@@ -58,10 +53,9 @@ void Queen::spin(Connection& client, const req_queen_spin& request) {
   Seat& seat = seatOf(player, room.type_id);
   const auto& game = seat.dealer.freeGame();
   const bool isFree = game.has_value();
-  require(request.bet_index >= 1 && request.bet_index <= std::ssize(room.extra1),
-          "the room has no bet {}", request.bet_index);
+  // A free spin is dealt at the bet that won it, whichever it asks for.
+  const std::int64_t lineBet = lineBetOf(room, request.bet_index);
   if (!isFree) seat.betIndex = request.bet_index;
-  const std::int64_t lineBet = room.min_bet * room.extra1[seat.betIndex - 1];
   require(isFree || rooms.balance(player) >= lineBet * queen::kLines, "the stake is not covered");
 
   const QueenDeal& deal = seat.lastDeal = seat.dealer.spin(lineBet);

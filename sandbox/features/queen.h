@@ -1,9 +1,8 @@
 #pragma once
 
-#include <map>
-
 #include "protocol/records/queen.h"
 #include "sandbox/features/queen_dealer.h"
+#include "sandbox/features/slot_seats.h"
 #include "sandbox/sandbox.h"
 
 namespace pemo::sandbox {
@@ -29,7 +28,7 @@ class Queen final : public Feature {
   void choose(Connection& client, const req_queen_free_times& request);
   void spin(Connection& client, const req_queen_spin& request);
 
-  std::map<std::pair<std::uint64_t, int>, Seat> seats_;  ///< By role id and room type.
+  SlotSeats<Seat> seats_;
 };
 
 }  // namespace pemo::sandbox

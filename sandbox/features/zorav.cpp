@@ -8,13 +8,13 @@ constexpr int kGameType = 44;
 }  // namespace
 
 Zorav::Zorav(Sandbox& sandbox)
-    : Feature(sandbox), dealer(sandbox.options.seed), rooms_(sandbox.feature<Rooms>()) {
+    : Feature(sandbox),
+      dealer(sandbox.options.seed),
+      rooms_(sandbox.feature<Rooms>()),
+      seats_(rooms_) {
   sandbox.server.on(this, &Zorav::tellInfo);
   sandbox.server.on(this, &Zorav::spin);
   sandbox.server.on(this, &Zorav::buy);
-  rooms_.onLeave([this](Account& player, const RoomRow& room) {
-    if (room.isExperienceRoom()) seats_.erase({player.role.id, room.type_id});
-  });
 }
 
 const RoomRow& Zorav::roomOf(const Connection& client) {
@@ -22,12 +22,11 @@ const RoomRow& Zorav::roomOf(const Connection& client) {
 }
 
 Zorav::Seat& Zorav::seatOf(const Connection& client) {
-  return seats_[{client.player().role.id, roomOf(client).type_id}];
+  return seats_.of(client.player(), roomOf(client).type_id, [] { return Seat{}; });
 }
 
 std::int64_t Zorav::cellBet(const Connection& client) {
-  const RoomRow& room = roomOf(client);
-  return room.min_bet * room.extra1.at(seatOf(client).betIndex - 1);
+  return lineBetOf(roomOf(client), seatOf(client).betIndex);
 }
 
 void Zorav::tellInfo(Connection& client, const req_treasure_zorav_info&) {

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <map>
-#include <utility>
-
-#include "sandbox/features/rooms.h"
+#include "sandbox/features/slot_seats.h"
 #include "sandbox/features/zorav_dealer.h"
 
 namespace pemo::sandbox {
@@ -46,7 +43,7 @@ class Zorav final : public Feature {
   void pay(Connection& client, ZoravDealer::Deal deal);
 
   Rooms& rooms_;
-  std::map<std::pair<std::uint64_t, int>, Seat> seats_;  ///< By role id and room type.
+  SlotSeats<Seat> seats_;
 };
 
 }  // namespace pemo::sandbox

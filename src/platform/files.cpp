@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include <stdlib.h>
@@ -35,6 +36,19 @@ std::optional<fs::path> Files::locate(std::string_view resource) const {
     if (fs::path path = directory / resource; fs::is_regular_file(path, ignored)) return path;
   }
   return std::nullopt;
+}
+
+std::vector<std::string> Files::list(std::string_view folder) const {
+  if (!isContainedPath(folder)) return {};
+  std::set<std::string> found;
+  for (const fs::path& directory : searchPaths_) {
+    std::error_code ignored;
+    for (const auto& entry : fs::recursive_directory_iterator(directory / folder, ignored)) {
+      if (!entry.is_regular_file(ignored)) continue;
+      found.insert(entry.path().lexically_relative(directory).generic_string());
+    }
+  }
+  return {found.begin(), found.end()};
 }
 
 std::optional<std::string> Files::read(std::string_view resource) const {

@@ -27,6 +27,8 @@ class Files {
   /// Where a resource lies. A path that is absolute or climbs with ".." is never found.
   std::optional<std::filesystem::path> locate(std::string_view resource) const;
   bool exists(std::string_view resource) const { return locate(resource).has_value(); }
+  /// The resources at any depth below a folder, sorted and each once.
+  std::vector<std::string> list(std::string_view folder) const;
   std::optional<std::string> read(std::string_view resource) const;
   /// Throws an `Error` that names the resource when it is absent or malformed.
   Json readJson(std::string_view resource) const;

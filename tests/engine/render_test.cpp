@@ -1,5 +1,7 @@
 #include "engine/render/pictures.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture.h"
+#include "engine/render/warm_pictures.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/radial_progress.h"
 #include "engine/widgets/sprite.h"
@@ -176,6 +178,31 @@ TEST_F(RenderTest, CullsBatchesAndKeepsMemoryFlat) {
   scene().add<Sprite>(kHalves).setPosition({50, 50});
   shoot();
   EXPECT_THAT(at(40, 50), Is(kRed));
+}
+
+TEST_F(RenderTest, WarmPicturesStayLoadedUnseenUntilTheirOwnerGoes) {
+  Renderer& renderer = stage.renderer();
+  const auto idle = [&] {
+    for (int frame = 0; frame < 2 * TextureCache::kIdleFrames; ++frame) {
+      stage.update(1 / 60.0f);
+      renderer.buildFrame();
+    }
+  };
+  Node& owner = scene().add();
+  keepPicturesWarm(owner, {"res/render/halves"});
+  while (renderer.isPreloading()) renderer.buildFrame();
+  const auto texture = stage.pictures().get(kHalves).source()->coloured.back().texture;
+  ASSERT_TRUE(texture);
+  idle();
+  EXPECT_FALSE(texture->isReleased());
+
+  owner.add<Sprite>(kHalves).setScale(0.25f).setPosition({50, 50});
+  shoot();
+  EXPECT_THAT(at(47, 50), Is(kRed));
+  EXPECT_THAT(at(52, 50), Is(kBlue));
+  owner.removeFromParent();
+  idle();
+  EXPECT_EQ(renderer.textureBytes(), 0);
 }
 
 TEST(WindowTest, UprightShowsAPortraitGameTheRightWayUp) {

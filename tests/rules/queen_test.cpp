@@ -68,10 +68,20 @@ TEST(QueenCascades, ClimbTheLadderAndStayOnItsLastStep) {
 
 TEST(QueenCascades, EndWhenTheListRunsOut) {
   EXPECT_THAT(evaluate(Grid{}, 10, QueenConfig::winTime).cascades, IsEmpty());
-  for (const int length : {7, 15, 17}) {
+  // With five symbols the pass stops at line 2; with seven, lines 3, 8, 13 and 17 pay.
+  const std::pair<int, int> cases[]{{5, 0}, {7, 2850}, {15, 20 * 2500}, {17, 20 * 2500}};
+  for (const auto& [length, total] : cases) {
     const Grid grid = Grid::fromSymbolList(std::vector(length, 7));
-    EXPECT_EQ(evaluate(grid, 1, QueenConfig::winTime).total, length < 15 ? 0 : 20 * 2500) << length;
+    EXPECT_EQ(evaluate(grid, 1, QueenConfig::winTime).total, total) << length;
   }
+}
+
+TEST(QueenCascades, ARefillThatIsMissingKeepsNoOtherLineFromPaying) {
+  // The middle row bursts, and the 1 above it drops onto line 8.
+  const Grid grid = gridOf({{1, 2, 3, 8, 8}, {7, 7, 7, 8, 8}, {3, 1, 1, 8, 8}});
+  const Outcome outcome = evaluate(grid, 1, QueenConfig::winTime);
+  ASSERT_EQ(outcome.cascades.size(), 2);
+  EXPECT_THAT(outcome.cascades[1].wins.lines, ElementsAre(LineWin{8, 1, 3, 3}));
 }
 
 TEST(QueenAnticipation, StartsAfterTheSecondScatterInTheWindow) {

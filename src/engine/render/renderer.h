@@ -34,8 +34,9 @@ class Renderer {
   /// A node's box, or that of its descendants if it has none, at `scale` pixels to the unit.
   Bitmap capture(const Node& node, float scale);
 
-  /// Has a picture decoded in one of the next frames, so that it is ready when it comes into view.
+  /// Has a picture decoded beside the next frames, so that it is ready when it comes into view.
   void preload(const Picture& picture) { textures_.preload(picture); }
+  bool isPreloading() const { return textures_.isPreloading(); }
   /// Releases every texture that the last frame did not draw. Idle ones also go by themselves.
   void releaseUnusedTextures() { textures_.releaseUnused(); }
   /// For a change of the whole scene, so that the new one shares no page with the old.

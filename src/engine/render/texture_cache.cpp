@@ -1,6 +1,9 @@
 #include "engine/render/texture_cache.h"
 
+#include <span>
+
 #include "base/log.h"
+#include "engine/render/picture_decoder.h"
 #include "engine/render/pixel_ops.h"
 #include "engine/render/texture.h"
 #include "engine/text/fonts.h"
@@ -30,7 +33,22 @@ std::uint64_t glyphKey(char32_t character, const TextStyle& style, GlyphShape sh
   return key;
 }
 
+int levelsOf(const PictureSource& source) {
+  const bool modest = source.pixels.width * source.pixels.height <= kLargestReducedArea;
+  return modest ? PictureSource::kLevels : 1;
+}
+
+/// Reducing a picture rounds its sides up, and the extra is no part of it.
+void trim(TextureSlot& slot, const PictureSource& source, int level, bool atDesignSize) {
+  const float divisor = level == 0 && atDesignSize ? Picture::kPixelsPerUnit : 1 << level;
+  slot.pixels.width = source.pixels.width / divisor;
+  slot.pixels.height = source.pixels.height / divisor;
+}
+
 }  // namespace
+
+TextureCache::TextureCache(Fonts& fonts, Log& log)
+    : fonts_(fonts), log_(log), decoder_(std::make_unique<PictureDecoder>()) {}
 
 TextureCache::~TextureCache() {
   for (const auto& texture : textures_) texture->release();
@@ -41,13 +59,39 @@ void TextureCache::beginFrame(bool still) {
   keepToBudget();
   ++frame_;
   reductionsLeft_ = still ? std::numeric_limits<int>::max() : kReductionsPerFrame;
-  if (preloads_.empty()) return;
-  picture(*preloads_.front().source(), /*gray=*/false, /*level=*/0);
-  preloads_.erase(preloads_.begin());
+  placePreloaded();
 }
 
 void TextureCache::preload(const Picture& picture) {
-  if (picture && std::ranges::count(preloads_, picture) == 0) preloads_.push_back(picture);
+  const PictureSource* source = picture.source();
+  if (!source || source->file.empty() || source->broken) return;
+  const int levels = levelsOf(*source);
+  for (const TextureSlot& slot : std::span(source->coloured).first(levels)) {
+    if (isPlaced(slot)) {
+      slot.texture->markDrawn(frame_, 0);
+    } else if (bytes() < kBudgetBytes) {
+      decoder_->add({picture, levels, keepsAtDesignSize(*source)});
+    }
+  }
+}
+
+bool TextureCache::isPreloading() const { return decoder_->isBusy(); }
+
+void TextureCache::placePreloaded() {
+  auto decoded = decoder_->poll();
+  if (!decoded) return;
+  PictureSource& source = *decoded->job.picture.source();
+  for (int level = 0; level < std::ssize(decoded->levels); ++level) {
+    TextureSlot& slot = source.coloured[level];
+    if (isPlaced(slot)) continue;
+    place(slot, std::move(decoded->levels[level]));
+    trim(slot, source, level, decoded->job.atDesignSize);
+    slot.texture->markDrawn(frame_, 0);
+  }
+}
+
+bool TextureCache::keepsAtDesignSize(const PictureSource& source) const {
+  return coarse_ && !source.file.empty() && source.pixels.width * source.pixels.height > kLargeArea;
 }
 
 void TextureCache::setScreenScale(float pixelsPerUnit) {
@@ -57,6 +101,7 @@ void TextureCache::setScreenScale(float pixelsPerUnit) {
 }
 
 void TextureCache::releaseAll() {
+  decoder_->clear();
   for (const auto& texture : textures_) texture->release();
   forgetReleased();
 }
@@ -132,8 +177,7 @@ const TextureSlot& TextureCache::markDrawn(TextureSlot& slot) const {
 const TextureSlot* TextureCache::picture(PictureSource& source, bool gray, int level) {
   auto& slots = gray ? source.gray : source.coloured;
   if (level > 0 && !isPlaced(slots[level])) {
-    const bool modest = source.pixels.width * source.pixels.height <= kLargestReducedArea;
-    if (!modest || reductionsLeft_-- <= 0) level = 0;
+    if (level >= levelsOf(source) || reductionsLeft_-- <= 0) level = 0;
   }
   TextureSlot& slot = slots[level];
   if (!isPlaced(slot) && !load(source, gray, level, slot)) return nullptr;
@@ -150,19 +194,11 @@ bool TextureCache::load(PictureSource& source, bool gray, int level, TextureSlot
   }
   premultiply(*bitmap);
   if (gray) makeGray(*bitmap);
-  Size exact = bitmap->size();
-  if (coarse_ && level == 0 && !source.file.empty() &&
-      bitmap->width * bitmap->height > kLargeArea) {
-    bitmap = twoThirds(*bitmap);
-    exact = {exact.width * 2 / 3, exact.height * 2 / 3};
-  }
-  for (int step = 0; step < level; ++step) {
-    bitmap = halved(*bitmap);
-    exact = {exact.width / 2, exact.height / 2};
-  }
+  const bool atDesignSize = keepsAtDesignSize(source);
+  if (level == 0 && atDesignSize) bitmap = twoThirds(*bitmap);
+  for (int step = 0; step < level; ++step) bitmap = halved(*bitmap);
   place(slot, std::move(*bitmap));
-  slot.pixels.width = exact.width;
-  slot.pixels.height = exact.height;
+  trim(slot, source, level, atDesignSize);
   return true;
 }
 

@@ -11,6 +11,7 @@ namespace pemo {
 
 class Fonts;
 class Log;
+class PictureDecoder;
 
 /// Gives pictures and glyphs a place in a texture as they are drawn, and takes it back when they
 /// no longer are. Small ones share atlas pages, so that most of a screen is one batch.
@@ -27,7 +28,7 @@ class TextureCache {
   static constexpr std::size_t kCeilingBytes = 160 << 20;
   static constexpr int kIdleFrames = 1800;
 
-  TextureCache(Fonts& fonts, Log& log) : fonts_(fonts), log_(log) {}
+  TextureCache(Fonts& fonts, Log& log);
   ~TextureCache();
 
   /// Releases what has long been idle or is over the budget. A `still` is worth any wait.
@@ -38,8 +39,10 @@ class TextureCache {
   void releaseUnused();
   void releaseAll();
 
-  /// Loads a picture before it is first drawn: one of those that wait with each frame.
+  /// Has a picture decoded beside the frames, at every size that it may be drawn in. One that is
+  /// loaded already no longer counts as idle.
   void preload(const Picture& picture);
+  bool isPreloading() const;
 
   /// The whole of a source, halved `level` times if that is affordable. Null if it is broken.
   const TextureSlot* picture(PictureSource& source, bool gray, int level);
@@ -54,6 +57,8 @@ class TextureCache {
   void place(TextureSlot& slot, Bitmap bitmap);
   const TextureSlot& markDrawn(TextureSlot& slot) const;
   bool load(PictureSource& source, bool gray, int level, TextureSlot& slot);
+  bool keepsAtDesignSize(const PictureSource& source) const;
+  void placePreloaded();
   void releaseIdle(std::uint64_t frames);
   void keepToBudget();
   void forgetReleased();
@@ -62,7 +67,7 @@ class TextureCache {
   Log& log_;
   std::vector<std::shared_ptr<Texture>> textures_;
   std::unordered_map<std::uint64_t, Glyph> glyphs_;
-  std::vector<Picture> preloads_;
+  std::unique_ptr<PictureDecoder> decoder_;
   TextureSlot white_;
   std::uint64_t frame_ = 1;
   int reductionsLeft_ = 0;

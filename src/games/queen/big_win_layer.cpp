@@ -2,6 +2,7 @@
 
 #include "engine/clips/clip_player.h"
 #include "engine/particles.h"
+#include "games/queen/control_bar.h"
 #include "games/queen/queen_scroll_num.h"
 #include "services/audio/audio_mgr.h"
 
@@ -38,15 +39,16 @@ Action scoreBump() { return act::sequence({act::scaleTo(0.1f, 1.3f), act::scaleT
 
 }  // namespace
 
-BigWinLayer::BigWinLayer(SceneRefs scene, std::function<void(ClosedBy)> onClosed)
+BigWinLayer::BigWinLayer(SceneRefs scene, ControlBar& controls,
+                         std::function<void(ClosedBy)> onClosed)
     : QueenComponent(scene),
       onClosed_(std::move(onClosed)),
       layer_(node("Node_aniBigWin")),
       tapLayer_(node("Panel_bigwin")),
       bigWinScore_(node("bigwinAni").add<QueenScrollNum>()) {
   bigWinScore_.setName("bigWinScore").setPosition(kScorePlace).hide();
-  tapLayer_.as<Widget>().onTouch([this](const Touch& touch) {
-    if (touch.phase == TouchPhase::began) skip();
+  tapLayer_.as<Widget>().onTouch([this, &controls](const Touch& touch) {
+    if (touch.phase == TouchPhase::began && !controls.stopsAuto(touch)) skip();
   });
 }
 

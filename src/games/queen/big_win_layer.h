@@ -6,6 +6,7 @@
 
 namespace pemo::queen {
 
+class ControlBar;
 class QueenScrollNum;
 
 /// The celebration of a big win. It closes by itself in auto play and in a free game, and at a
@@ -15,7 +16,7 @@ class BigWinLayer final : public QueenComponent {
   enum class ClosedBy { time, touch };
 
   /// `onClosed` runs once for each celebration.
-  BigWinLayer(SceneRefs scene, std::function<void(ClosedBy)> onClosed);
+  BigWinLayer(SceneRefs scene, ControlBar& controls, std::function<void(ClosedBy)> onClosed);
 
   /// Celebrates the win of the spin on show.
   void playBigWinAni(BigWin tier);

@@ -38,10 +38,7 @@ void ControlBar::wireStart() {
     if (touch.phase == TouchPhase::ended) releaseStart();
   });
   onPress("Button_stop", [this] { quickStop(); });
-  onPress("Button_auto", [this] {
-    playEffect("queen_click");
-    setAuto(false);
-  });
+  onPress("Button_auto", [this] { pressAuto(); });
 }
 
 void ControlBar::wireBet() {
@@ -95,6 +92,18 @@ void ControlBar::quickStop() {
   Node& wheel = node("Image_start");
   wheel.stopAllActions();
   wheel.runAction(wheelStop());
+}
+
+void ControlBar::pressAuto() {
+  playEffect("queen_click");
+  setAuto(false);
+}
+
+bool ControlBar::stopsAuto(const Touch& touch) {
+  if (!state_.isAuto || state_.isFree || !node("Button_auto").contains(touch.position))
+    return false;
+  pressAuto();
+  return true;
 }
 
 void ControlBar::playStarBurst() const {

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/touch.h"
 #include "games/queen/queen_component.h"
 
 namespace pemo::queen {
@@ -16,6 +17,8 @@ class ControlBar final : public QueenComponent {
   /// The ready state, whatever the game, with auto play off.
   void resetBtnStaues();
   void setBetString() const;
+  /// For a layer that covers the bar: ends auto play, if `touch` is on its button, and says so.
+  bool stopsAuto(const Touch& touch);
 
  private:
   void wireStart();
@@ -28,6 +31,7 @@ class ControlBar final : public QueenComponent {
   void releaseStart();
   void start();
   void quickStop();
+  void pressAuto();
   void playStarBurst() const;
   void setAuto(bool isOn);
   void setBetCount(int add);

@@ -2,6 +2,9 @@
 
 #include "base/random_source.h"
 #include "engine/clips/clip_player.h"
+#include "engine/render/pictures.h"
+#include "engine/render/renderer.h"
+#include "engine/stage.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
 #include "games/queen/multiplier_display.h"
@@ -42,6 +45,7 @@ FreeGame::FreeGame(SceneRefs scene, MultiplierDisplay& multiplier, Handlers hand
 
 void FreeGame::offerChoice(int offered) {
   offered_ = offered;
+  preload({"queen_enterfree_bg", "queen_option_1", "queen_option_3", "queen_option_6"});
   stageAfter(kBeforeFullScreen, [this] { showChoice(); });
 }
 
@@ -76,6 +80,7 @@ void FreeGame::enterFree() {
   // With the countdown stopped and the mask over the buttons, no second option can be taken.
   node("AtlasLabel_Countdown").stopTimer(kCountdownTimer);
   state_.isFree = true;
+  preload({"queen_bg_free", "Queen_topBg12"});
   switchScene([this] { showFreeScene(); }, kBeforeFirstSpin);
 }
 
@@ -108,6 +113,7 @@ void FreeGame::closeBanner() {
 void FreeGame::finish() {
   setFreeCount(0);
   state_.isFree = false;
+  preload({"queen_outfree"});
   stageAfter(kBeforeFullScreen, [this] { showEndScreen(); });
 }
 
@@ -119,6 +125,7 @@ void FreeGame::showEndScreen() {
 }
 
 void FreeGame::backFromFree() {
+  preload({"queen_bg", "Queen_topBg"});
   switchScene(
       [this] {
         showScenery();
@@ -155,6 +162,12 @@ void FreeGame::showFullScreen(bool isChoice) {
   for (const auto name : {"freeAni", "Button_outfree_getprize"}) node(name).setVisible(!isChoice);
   node("AtlasLabel_outfree_totalwin").hide();
   fanfare_ = playEffect(isChoice ? "queen_enterfree" : "queen_outfree");
+}
+
+void FreeGame::preload(std::initializer_list<std::string_view> pictures) const {
+  for (const std::string_view name : pictures) {
+    context_.stage.renderer().preload(context_.stage.pictures().get(picturePath(name)));
+  }
 }
 
 void FreeGame::stageAfter(float seconds, std::function<void()> step) {

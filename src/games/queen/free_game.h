@@ -42,6 +42,8 @@ class FreeGame final : public QueenComponent {
   void switchScene(std::function<void()> change, float readyAfter);
   void showScenery();
   void showFullScreen(bool isChoice);
+  /// For scenery that is about to show. It is too large to be kept loaded all the time.
+  void preload(std::initializer_list<std::string_view> pictures) const;
   /// Drops whatever was waiting, and waits for `step` instead.
   void stageAfter(float seconds, std::function<void()> step);
 

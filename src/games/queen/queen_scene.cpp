@@ -1,5 +1,6 @@
 #include "games/queen/queen_scene.h"
 
+#include "engine/render/warm_pictures.h"
 #include "engine/stage.h"
 #include "engine/widgets/widget.h"
 #include "games/game_mgr.h"
@@ -30,6 +31,10 @@ QueenScene::QueenScene(Context& context) : GameNode(context) {
   fitToScreen();
   flow_ = std::make_unique<SpinFlow>(SceneRefs{context, root, state_}, [this] { sendSpin(); });
   wireCornerButtons();
+  keepPicturesWarm(*this,
+                   {"res/common/fx/", "res/game/queen/skel/", "res/game/queen/pic/queen_icon_",
+                    "res/game/queen/pic/queen_label_", "res/game/queen/pic/queen_num_",
+                    "res/game/queen/pic/queen_topBg_bigwin"});
 
   context.messages.regEvent(this, &QueenScene::receiveUpdateMoney);
   requestInfo();

@@ -42,7 +42,7 @@ SpinFlow::SpinFlow(SceneRefs scene, std::function<void()> sendSpin)
       multiplier_(scene),
       reels_(scene, [this] { calculateScore(1); }),
       controls_(scene, [this] { requestSpin(); }),
-      bigWin_(scene, [this](BigWinLayer::ClosedBy cause) { afterBigWin(cause); }),
+      bigWin_(scene, controls_, [this](BigWinLayer::ClosedBy cause) { afterBigWin(cause); }),
       freeGame_(scene, multiplier_,
                 {.onReady = [this] { goOn(); },
                  .onCollected =

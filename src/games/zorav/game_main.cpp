@@ -1,5 +1,6 @@
 #include "games/zorav/game_main.h"
 
+#include "engine/render/warm_pictures.h"
 #include "engine/stage.h"
 #include "games/zorav/audio.h"
 #include "games/zorav/da_game.h"
@@ -46,6 +47,8 @@ void GameMain::onCreate() {
   createCOM<UIMenu>();
   createCOM<UIWin>();
   createCOM<UIBuy>();
+  keepPicturesWarm(getRoot(), {"res/common/fx/", "res/game/zorav/font/", "res/game/zorav/pic/fx_",
+                               "res/game/zorav/pic/treasure_", "res/game/zorav/pic/win_title_"});
 
   on<game_event::onClear>([this] { context().notice.show(); });
   on<game_event::onReconnectSuccess>([this] {

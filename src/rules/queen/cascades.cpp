@@ -43,8 +43,9 @@ std::vector<Cell> cellsOf(const std::vector<LineWin>& lines) {
 Wins findWins(const Grid& grid) {
   Wins wins;
   for (int line = 1; line <= kLines; ++line) {
-    // Once the first column has run out of symbols, the window is no longer a dealt one.
-    if (cellOnLine(line, 0).row >= grid.height(0)) break;
+    // A filler, which never pays, tops each column. Once the first column is short of more than
+    // that, the window is no longer a dealt one.
+    if (cellOnLine(line, 0).row > grid.height(0)) break;
     const LineWin win = readLine(grid, line);
     if (win.times == 0) continue;
     wins.lines.push_back(win);

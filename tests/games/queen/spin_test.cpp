@@ -168,6 +168,17 @@ TEST_F(QueenSpin, ABigWinInAutoPlayClosesOnceAndSpinsOnlyIfAutoIsStillOn) {
   EXPECT_TRUE(table.isReady());
 }
 
+TEST_F(QueenSpin, AutoPlayCanBeEndedUnderABigWinWhichThenWaitsForATap) {
+  table.dealer().dealNext(bigWin(BigWin::big));
+  table.startAuto();
+  untilVisible("Panel_bigwin", 40);
+  tap("Button_auto");
+  step(8);
+  EXPECT_TRUE(isVisible("Node_aniBigWin"));
+  table.playOn();
+  EXPECT_EQ(table.spinsSent(), 1);
+}
+
 TEST_F(QueenSpin, AResultLostWithTheConnectionUnlocksTheOldBoard) {
   server().faults.muted = true;
   table.spin(cascades(1));
