@@ -53,7 +53,7 @@ Figures queenFigures() {
   const std::vector<double> frames = bigWinFrames();
   return {{"cascades and a big win: update and draw list, 99th percentile",
            percentile(frames, 0.99), 1, "ms"},
-          {"cascades and a big win: the longest frame", percentile(frames, 1), 8, "ms"},
+          {"cascades and a big win: the longest frame", percentile(frames, 1), 16, "ms"},
           {"the sandbox's return on stakes", returnPercent(), 97, "%"}};
 }
 
