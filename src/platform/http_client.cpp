@@ -9,6 +9,7 @@
 #include "base/coding.h"
 #include "base/error.h"
 #include "base/log.h"
+#include "base/string_ex.h"
 
 namespace pemo {
 namespace {
@@ -105,7 +106,8 @@ class Transfer {
       set(CURLOPT_POSTFIELDS, request_.body.data());
     }
     set(CURLOPT_PROTOCOLS_STR, "http,https");
-    set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    const bool secure = StringEx::lower(request_.url).starts_with("https:");
+    set(CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
     set(CURLOPT_FOLLOWLOCATION, 1L);
     set(CURLOPT_MAXREDIRS, kRedirectLimit);
     if (isLoopback(request_.url)) set(CURLOPT_PROXY, "");

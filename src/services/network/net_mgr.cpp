@@ -87,8 +87,14 @@ void NetMgr::connect(Attempt attempt) {
 }
 
 void NetMgr::errorConnect(const Attempt& attempt) {
-  const auto again = whileAlive(*this, [this, attempt] { connect(attempt); });
-  if (needs_.servers.rotate()) return timer_.once(kNextAddress, kRotationDelay, again);
+  const std::function<void()> again = whileAlive(*this, [this, attempt] { connect(attempt); });
+  if (needs_.servers.rotate()) {
+    return timer_.once(kNextAddress, kRotationDelay, [this, again] {
+      // Overtaken by another connect, the request is dropped, and a login must not wait for it.
+      if (connected_ || socket_->isConnecting()) needs_.frontend.closeLoginWait();
+      again();
+    });
+  }
   needs_.frontend.closeLoginWait();
   needs_.frontend.showTip(needs_.texts.get("tips_update_6"), again);
 }
