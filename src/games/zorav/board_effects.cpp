@@ -59,10 +59,14 @@ void BoardEffects::burst(const Hit& hit) {
       .playAndRemove(fmt::format("animation{}_{}", symbol.deno, variant));
 }
 
-void BoardEffects::playFreeIconAni(const Placed& symbol, Form form) {
+void BoardEffects::playFreeIconAni(const Placed& symbol) {
+  addHighlight(symbol, Form::zoomed, fmt::format("scatter_{}_{}", symbol.row, symbol.col));
+}
+
+void BoardEffects::addHighlight(const Placed& symbol, Form form, std::string_view name) {
   if (symbol.icon != kScatter) return;
   ClipPlayer& clip = addAt(symbol, "scatter").play(scatterClip(symbol.deno, form), Loop::yes);
-  clip.setName(fmt::format("scatter_{}_{}_{}", symbol.row, symbol.col, symbol.deno));
+  clip.setName(name);
   animaitonMaps_.push_back({&clip, symbol.deno});
 }
 
@@ -71,7 +75,9 @@ void BoardEffects::findFreeIcon(const Board& board, Form form, const Cascade& pe
   for (const Placed& symbol : board.symbolsInView()) {
     const bool hasLanded = symbol.onTopReel() ? symbol.col - 1 <= kTopCells - pending.topCleared
                                               : symbol.row <= kRows - pending.cleanList[symbol.col];
-    if (hasLanded) playFreeIconAni(symbol, form);
+    if (!hasLanded) continue;
+    addHighlight(symbol, form,
+                 fmt::format("scatter_{}_{}_{}", symbol.row, symbol.col, symbol.deno));
   }
 }
 

@@ -17,8 +17,8 @@ class BoardEffects {
   /// Bursts every winning symbol. Each sound plays once for them all.
   void playCleanAnimation(const Cascade& cascade);
 
-  /// Does nothing unless the symbol is a scatter.
-  void playFreeIconAni(const Placed& symbol, Form form);
+  /// Highlights a symbol that has landed while the reels tease, if it is a scatter.
+  void playFreeIconAni(const Placed& symbol);
   /// Highlights the scatters in view, but for those that have yet to fall in after `pending`.
   void findFreeIcon(const Board& board, Form form, const Cascade& pending = {});
   /// Pulses the highlights, and leaves them zoomed.
@@ -33,6 +33,7 @@ class BoardEffects {
 
   ClipPlayer& addAt(const Placed& symbol, std::string_view clip);
   void burst(const Hit& hit);
+  void addHighlight(const Placed& symbol, Form form, std::string_view name);
 
   GameCOM& view_;
   std::vector<Highlight> animaitonMaps_;

@@ -1,19 +1,17 @@
 #include "games/zorav/pages.h"
 
 #include "rules/zorav/board.h"
-#include "ui/ui_action.h"
+#include "ui/animation/ani.h"
 
 namespace pemo::zorav {
 namespace {
 
 /// Pops `body` in, and has the close button pop it out and remove the page.
 void popUp(GameCOM& page, Node& body) {
-  body.setScale(kPopStartScale).runAction(getUIActionByType(uiac::ac1));
+  Ani::playPopInDialogEx(body.hide());
   page.onClick("closeBtn", [&] {
     page.node<Widget>("closeBtn").setTouchable(false);
-    body.runAction(act::sequence({act::scaleTo(0.1f, 1.2f),
-                                  act::spawn({act::scaleTo(0.25f, 0), act::fadeOut(0.25f)}),
-                                  act::call([&page] { page.remove(); })}));
+    Ani::playPopOutDialog(body, [&page] { page.remove(); });
   });
 }
 

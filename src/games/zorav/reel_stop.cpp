@@ -61,7 +61,7 @@ Task ReelStop::anticipate(int firstColumn) {
   board_.win.showTeaser();
   for (const Placed& symbol : reels_.board().symbolsInView()) {
     if (symbol.col <= landed_ || symbol.onTopReel()) {
-      board_.effects.playFreeIconAni(symbol, BoardEffects::Form::zoomed);
+      board_.effects.playFreeIconAni(symbol);
     }
   }
   for (int col = firstColumn; col <= kColumns; ++col) {
@@ -115,7 +115,7 @@ void ReelStop::landNextColumn() {
 void ReelStop::announce(const Placed& symbol) {
   if (symbol.icon == kWild) view_.COM<Audio>().playWild();
   if (symbol.icon == kScatter) view_.COM<Audio>().playFreeIcon();
-  if (teasing_) board_.effects.playFreeIconAni(symbol, BoardEffects::Form::zoomed);
+  if (teasing_) board_.effects.playFreeIconAni(symbol);
 }
 
 /// Waits for the top reel too.

@@ -11,10 +11,10 @@
 #include "games/zorav/ui_buy.h"
 #include "games/zorav/ui_free.h"
 #include "games/zorav/ui_win.h"
-#include "services/audio/audio_mgr.h"
 #include "services/config/settings.h"
 #include "services/config/tables.h"
 #include "services/session/user_data.h"
+#include "ui/animation/ani.h"
 #include "ui/boxes/boxes.h"
 
 namespace pemo::zorav {
@@ -58,11 +58,7 @@ void UIMain::bindEvents() {
   on<event::onUpdateBetScore>(&UIMain::onUpdateBetScore);
   on<event::onAddBetScore>([this](const event::onAddBetScore& bet) {
     if (bet.betIndex == data().getBetIndexMax()) {
-      Node& total = node("Text_SumBet");
-      total.add<ClipPlayer>("res/common/bw_vfx_e.json")
-          .playAndRemove("animation")
-          .setPosition(total.getMidPos());
-      context().audio.playEffect("res/sound/max_bet.mp3");
+      Ani::playMaxBetAni(context().audio, node("Text_SumBet"));
     }
   });
   on<event::onStartAuto>(&UIMain::showBuyButton);

@@ -33,7 +33,7 @@ Task UIWin::playBigWinAni(std::int64_t score, int bigWinLevel, bool isSpeedUp) {
   bigWinLevel_ = bigWinLevel;
   scoreAddDone_ = readyToclose_ = false;
   getRoot().setOpacity(Node::kOpaque).show().stopAllActions();
-  node("Text_BigWin").hide();
+  node<Label>("Text_BigWin").setText("0").hide();
 
   const int ticks = kTicksPerLevel * bigWinLevel / (isSpeedUp ? kTurboPace : 1);
   getRoot().after(kCountDelay, [this, ticks] { startCount(ticks); });

@@ -4,6 +4,7 @@
 #include "games/zorav/audio.h"
 #include "games/zorav/config.h"
 #include "games/zorav/da_game.h"
+#include "ui/animation/ani.h"
 
 namespace pemo::zorav {
 namespace {
@@ -17,7 +18,7 @@ constexpr float kTipSpeed = 180;
 constexpr int kDustZ = 99;
 constexpr float kWaveTimeScale = 0.8f;
 constexpr int kCountSteps = 10;
-constexpr float kCountSeconds = 0.4f;
+constexpr float kCountSeconds = kCountSteps * Ani::kCountInterval;
 
 /// One turn of a tip. One that is wider than its strip slides through it.
 Action turnOf(Node& tip) {
@@ -79,11 +80,8 @@ Task WinDisplay::addWinScoreAni(std::int64_t score) {
   audio.playAddSorce();
   setWinScoreText(score);
   auto& label = view_.node<Label>("Text_WinScore").setText(std::to_string(from));
-  const auto tick = [=, &label, step = 0]() mutable {
-    label.setText(std::to_string(from + (score - from) * ++step / kCountSteps));
-    return step < kCountSteps ? Tick::again : Tick::stop;
-  };
-  label.startTimer("count", kCountSeconds / kCountSteps, tick, audio.playTotalWin());
+  const double step = static_cast<double>(score - from) / kCountSteps;
+  Ani::playNumAdd(label, from, score, {}, step, audio.playTotalWin());
   co_await WaitForSeconds(kCountSeconds);
 }
 

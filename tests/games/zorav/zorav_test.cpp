@@ -149,6 +149,7 @@ TEST_F(ZoravTest, ColumnsAfterTheThirdScatterStopSlowlyUntilStopIsPressed) {
   untilVisible("Panel_4/fastSkelForFree");
   step(0.1);
   EXPECT_TRUE(isVisible("Image_tip6"));
+  EXPECT_TRUE(isVisible("Panel_0/scatter_1_2"));
   EXPECT_EQ(text("Text_lushu"), "150");
   step(3.8);
   EXPECT_TRUE(isVisible("Panel_5/fastSkelForFree"));
