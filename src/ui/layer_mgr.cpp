@@ -35,6 +35,9 @@ class Shelter {
   Weak<Node> node_;
 };
 
+/// The shade behind a dialog, if it has one.
+Node* veilOf(const UIBase& layer) { return layer.rootAni()->parent()->childByName("veil"); }
+
 }  // namespace
 
 UIBase* LayerMgr::open(std::string_view name, const std::any& argument, Placement placement,
@@ -60,7 +63,10 @@ UIBase& LayerMgr::open(std::unique_ptr<UIBase> screen, Placement placement, uiac
   layers_.emplace_back(layer);
 
   if (animation != uiac::none && !placement.forGame && layer.rootAni()) {
-    if (animation != uiac::ac2) layer.rootAni()->hide().setScale(kPopStartScale);
+    if (animation != uiac::ac2) {
+      layer.rootAni()->hide().setScale(kPopStartScale);
+      if (Node* veil = veilOf(layer)) veil->setOpacity(0);
+    }
     animate(layer, animation, sheltered, [&layer] { layer.viewEnterAniDone(); });
   }
   return layer;
@@ -81,6 +87,7 @@ void LayerMgr::animate(UIBase& layer, uiac animation, bool sheltered, std::funct
     if (shelter) shelter->close();
     then();
   };
+  if (Node* veil = veilOf(layer)) veil->runAction(veilAction(animation));
   layer.rootAni()->runAction(act::sequence({getUIActionByType(animation), act::call(finish)}));
 }
 

@@ -17,4 +17,7 @@ inline constexpr float kPopStartScale = 0.7f;
 
 Action getUIActionByType(uiac type);
 
+/// What the veil behind a dialog does meanwhile.
+Action veilAction(uiac type);
+
 }  // namespace pemo

@@ -23,6 +23,7 @@ TransferPage::TransferPage(UIBase& screen)
   const bool agent = user().isAgent();
   if (agent) receiver_.setPlaceholder("输入ID 转账收取2%手续费");
   node("text_4_tip_3").setVisible(agent);
+  node("transfer_advice").setVisible(!agent);
   for (std::size_t i = 0; i < turnNum.size(); ++i) {
     Button& quick = node<Button>(fmt::format("moneybtn_{}", i + 1));
     quick.setString(std::to_string(turnNum[i])).setVisible(agent);
