@@ -56,6 +56,17 @@ TEST_F(Layers, OnlyTheTopBandLetsTouchesThrough) {
   EXPECT_EQ(takerOfACornerTouch(), &below);
 }
 
+TEST_F(Layers, TheVeilFadesWithItsDialog) {
+  UIBase& dialog = *ui().pushLayer("LayerRegister");
+  const Weak<Node> veil = dialog.node("veil");
+  EXPECT_EQ(veil->opacity(), 0);
+  settle();
+  EXPECT_EQ(veil->opacity(), Node::kOpaque);
+  dialog.close();
+  until([&] { return !veil || veil->opacity() < Node::kOpaque / 2; });
+  EXPECT_TRUE(veil);
+}
+
 TEST_F(Layers, HooksRunInOrderAroundShelteredAnimations) {
   Probe& probe = ui().pushLayer<Probe>(uiac::ac1, trace);
   EXPECT_EQ(takerOfACornerTouch()->name(), "ui_shelter");
