@@ -8,7 +8,7 @@ SOURCES = pathlib.Path(__file__).resolve().parent.parent / "src"
 LAYERS = "base protocol rules platform engine services ui games views app".split()
 LIBRARY_HOMES = {
     "base": ("nlohmann/", "openssl/"),
-    "platform": ("SDL2/", "asio", "curl/", "sqlite3", "qrencode", "ft2build"),
+    "platform": ("SDL2/", "asio", "curl/", "sqlite3", "qrencode", "freetype/"),
 }
 
 
