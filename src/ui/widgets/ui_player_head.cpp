@@ -5,11 +5,11 @@
 
 #include "base/error.h"
 #include "base/num_ex.h"
-#include "engine/frame_animation.h"
-#include "engine/render/pictures.h"
-#include "engine/stage.h"
+#include "engine/scheduler.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/radial_progress.h"
+#include "engine/widgets/sprite.h"
+#include "ui/animation/ani.h"
 #include "ui/common_func.h"
 
 namespace pemo {
@@ -59,11 +59,10 @@ void PlayerHead::setHeadPic(std::string_view picPath) {
 void PlayerHead::setTalkShow(bool bShow) { imageTalk_.setVisible(bShow); }
 
 void PlayerHead::playLoopAni() {
-  const std::vector<Picture> frames{stage().pictures().get("res/common/game_win_v01.png"),
-                                    stage().pictures().get("res/common/game_win_v02.png")};
-  add<Sprite>(frames.front())
-      .setPosition(kMiddle)
-      .runAction(act::repeatForever(act::animate(frames, kHintFrameSeconds)));
+  addChild(Ani::loopPlayPicture(stage(),
+                                {"res/common/game_win_v01.png", "res/common/game_win_v02.png"},
+                                kHintFrameSeconds, /*bRepeat=*/true))
+      .setPosition(kMiddle);
 }
 
 void PlayerHead::showTimer(float time, EndFun endFun, DownFun downFun, TimerDisplay dtype) {
