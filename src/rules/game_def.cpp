@@ -4,8 +4,12 @@
 
 namespace pemo::GameDef {
 
+std::string headPathOf(std::int64_t head_id) {
+  return fmt::format("res/hall/player_info/head/head_{}.png", head_id);
+}
+
 std::string getHeadPath(int head_id, const std::function<bool(std::string_view)>& exists) {
-  std::string path = fmt::format("res/hall/player_info/head/head_{}.png", head_id);
+  std::string path = headPathOf(head_id);
   require(exists(path), "no find path: {}", path);
   return path;
 }

@@ -13,6 +13,9 @@ inline constexpr int top_menu = 1;
 inline constexpr int debug = 1000;
 }  // namespace kLayerZ
 
+/// Where the picture of a head lies, if it has one.
+std::string headPathOf(std::int64_t head_id);
+
 /// The picture of a player's head. Fails unless `exists` finds it.
 std::string getHeadPath(int head_id, const std::function<bool(std::string_view)>& exists);
 

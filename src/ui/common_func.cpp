@@ -5,6 +5,7 @@
 #include "engine/stage.h"
 #include "engine/widgets/sprite.h"
 #include "platform/files.h"
+#include "rules/game_def.h"
 #include "services/config/settings.h"
 
 namespace pemo::CommonFunc {
@@ -25,11 +26,8 @@ bool getWordIsFix(std::string_view text) { return text.size() >= 6 && text.size(
 
 std::string headPicture(const Stage& stage, std::string_view headId) {
   constexpr std::int64_t kFirstHead = 1001;
-  const auto pictureOf = [](std::int64_t id) {
-    return fmt::format("res/hall/player_info/head/head_{}.png", id);
-  };
-  const std::string picture = pictureOf(NumEx::parseAmount(headId).value_or(kFirstHead));
-  return stage.files().exists(picture) ? picture : pictureOf(kFirstHead);
+  const std::string picture = GameDef::headPathOf(NumEx::parseAmount(headId).value_or(kFirstHead));
+  return stage.files().exists(picture) ? picture : GameDef::headPathOf(kFirstHead);
 }
 
 std::unique_ptr<Node> createHeadIcon(Stage& stage, std::string_view headId) {
