@@ -3,10 +3,9 @@
 #include "platform/key_value_store.h"
 #include "protocol/records/account.h"
 #include "services/config/settings.h"
-#include "services/config/tables.h"
 #include "services/network/net_mgr.h"
 #include "services/session/user_data.h"
-#include "ui/common_func.h"
+#include "ui/account_checks.h"
 #include "ui/screen_registry.h"
 #include "ui/widgets/sms_countdown.h"
 #include "views/account/screens.h"
@@ -55,10 +54,7 @@ class LayerHallUpgradeAccount final : public UIBase {
     const std::string account = editBox("Image_5").text();
     const std::string password = editBox("Image_5_0").text();
     const std::string code = editBox("Image_5_1").text();
-    if (!CommonFunc::getWordIsFix(account)) return tip("tips_login_2");
-    if (!CommonFunc::getWordIsFix(password)) return tip("tips_login_3");
-    if (!StringEx::allIs(password, StringEx::isLetterOrDigit)) return tip("tips_login_6");
-    if (!context().tables.shield(account).clean) return tip("tips_reg_2");
+    if (!checkNewAccount(*this, account, password)) return;
     if (code.empty()) return tip("tips_reg_3");
 
     // The server names the account after the number that got the code, whatever the box says now.

@@ -8,7 +8,6 @@
 #include "services/session/request_check.h"
 #include "services/session/user_data.h"
 #include "ui/boxes/boxes.h"
-#include "ui/common_func.h"
 #include "ui/ui_base.h"
 
 namespace pemo {
@@ -38,12 +37,6 @@ std::optional<int> typedCode(const UIBase& screen, std::string_view holder) {
   const auto code = wireNumber(typed);
   if (!code) screen.tip(typed.empty() ? "tips_reg_3" : "phone_tip_2");
   return code;
-}
-
-bool checkLengths(const UIBase& screen, std::string_view account, std::string_view password) {
-  if (CommonFunc::getWordIsFix(account) && CommonFunc::getWordIsFix(password)) return true;
-  screen.tip(CommonFunc::getWordIsFix(account) ? "tips_login_3" : "tips_login_2");
-  return false;
 }
 
 }  // namespace pemo

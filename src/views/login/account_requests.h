@@ -21,7 +21,4 @@ std::optional<int> wireNumber(std::string_view text);
 /// The SMS code typed over `holder`. Without one that can be sent, a tip says so.
 std::optional<int> typedCode(const UIBase& screen, std::string_view holder);
 
-/// Whether an account name and a password have lengths that are allowed. If not, a tip says so.
-bool checkLengths(const UIBase& screen, std::string_view account, std::string_view password);
-
 }  // namespace pemo

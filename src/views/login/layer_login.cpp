@@ -4,6 +4,7 @@
 #include "services/events/msg_event.h"
 #include "services/session/sign_in.h"
 #include "services/session/user_data.h"
+#include "ui/account_checks.h"
 #include "ui/screen_registry.h"
 #include "ui/ui_mgr.h"
 #include "views/login/account_requests.h"

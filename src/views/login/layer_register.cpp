@@ -1,12 +1,11 @@
-#include "base/string_ex.h"
 #include "engine/widgets/edit_box.h"
 #include "platform/host_bridge.h"
 #include "services/config/settings.h"
-#include "services/config/tables.h"
 #include "services/network/net_mgr.h"
 #include "services/session/request_check.h"
 #include "services/session/sign_in.h"
 #include "services/session/user_data.h"
+#include "ui/account_checks.h"
 #include "ui/screen_registry.h"
 #include "ui/ui_mgr.h"
 #include "views/login/account_requests.h"
@@ -38,9 +37,7 @@ class LayerRegister final : public UIBase {
     const std::string password = editBox("Image_5_0").text();
     const std::string inviter = editBox("Image_inviter").text();
     const auto inviterId = inviter.empty() ? 0 : wireNumber(inviter);
-    if (!checkLengths(*this, account, password)) return;
-    if (!StringEx::allIs(password, StringEx::isLetterOrDigit)) return tip("tips_login_6");
-    if (!context().tables.shield(account).clean) return tip("tips_reg_2");
+    if (!checkNewAccount(*this, account, password)) return;
     if (!inviterId) return tipText("邀请人ID格式有误！");
 
     sent_ = {account, password};

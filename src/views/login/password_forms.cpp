@@ -4,6 +4,7 @@
 #include "engine/widgets/edit_box.h"
 #include "services/network/net_mgr.h"
 #include "services/session/user_data.h"
+#include "ui/account_checks.h"
 #include "ui/screen_registry.h"
 #include "ui/widgets/sms_countdown.h"
 #include "views/login/account_requests.h"
