@@ -1,12 +1,21 @@
+#include "sandbox/features/activities.h"
 #include "sandbox/features/bank.h"
+#include "sandbox/features/christmas.h"
 #include "sandbox/features/config_service.h"
+#include "sandbox/features/fortune_tree.h"
 #include "sandbox/features/hall.h"
 #include "sandbox/features/login.h"
+#include "sandbox/features/mail.h"
 #include "sandbox/features/mirror.h"
+#include "sandbox/features/profile.h"
 #include "sandbox/features/queen.h"
+#include "sandbox/features/rankings.h"
+#include "sandbox/features/red_packets.h"
 #include "sandbox/features/rooms.h"
+#include "sandbox/features/share_lottery.h"
 #include "sandbox/features/sign_in.h"
 #include "sandbox/features/sms.h"
+#include "sandbox/features/tasks.h"
 #include "sandbox/features/upgrade.h"
 #include "sandbox/features/zorav.h"
 #include "sandbox/sandbox.h"
@@ -26,6 +35,16 @@ void Sandbox::addFeatures() {
   add<Hall>();
   add<Zorav>();
   add<Queen>();
+  // The hall's services and activities, each independent of the others.
+  add<Mailbox>();
+  add<Tasks>();
+  add<Rankings>();
+  add<Profile>();
+  add<ShareLottery>();
+  add<RedPackets>();
+  add<Activities>();
+  add<ChristmasYear>();
+  add<FortuneTree>();
 }
 
 }  // namespace pemo::sandbox

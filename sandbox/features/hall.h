@@ -24,7 +24,6 @@ class Hall final : public Feature {
   void tick() override;
 
   void answerConfiguration();
-  void answerActivities();
   notify_sys_msg bigWin();
 
   std::map<std::uint64_t, double> nextBroadcast_;  ///< By role id.

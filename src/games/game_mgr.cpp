@@ -14,6 +14,7 @@
 #include "services/session/user_data.h"
 #include "ui/boxes/boxes.h"
 #include "ui/scene_order.h"
+#include "ui/screen_arguments.h"
 #include "ui/ui_mgr.h"
 
 namespace pemo {
@@ -24,8 +25,8 @@ constexpr float tiyanfangInterval = 180;
 /// The check after the entry's own comes this soon.
 constexpr float kSecondCheckDelay = 2;
 
-void pushCardTips(UIMgr& ui, const std::any& leftScore = {}) {
-  UIBase* tips = ui.pushTopLayerForGame("LayerBackpackTips", uiac::ac1, leftScore);
+void pushCardTips(UIMgr& ui, const BackpackTipsArgument& leftScore = {}) {
+  UIBase* tips = ui.pushTopLayerForGame("LayerBackpackTips", uiac::ac1, std::any(leftScore));
   // The first layer of a scene goes below its band, which would be behind a component game.
   if (tips) tips->setZOrder(std::max(tips->zOrder(), SceneChildOrder::gameOrder));
 }
@@ -187,7 +188,7 @@ void GameMgr::onLeaveRoomResult(const notify_leave_room_result&) {
 void GameMgr::showGifCardTips() { pushCardTips(context_.ui); }
 
 void GameMgr::onCardLeftScore(const notify_game_card_leftscore& reply) {
-  pushCardTips(context_.ui, reply);
+  pushCardTips(context_.ui, BackpackTipsArgument(reply));
 }
 
 void GameMgr::closeGame() {

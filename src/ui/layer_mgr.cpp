@@ -4,6 +4,8 @@
 
 #include "base/log.h"
 #include "engine/stage.h"
+#include "services/config/local_str.h"
+#include "ui/boxes/boxes.h"
 #include "ui/scene_order.h"
 #include "ui/screen_registry.h"
 
@@ -43,7 +45,12 @@ Node* veilOf(const UIBase& layer) { return layer.rootAni()->parent()->childByNam
 UIBase* LayerMgr::open(std::string_view name, const std::any& argument, Placement placement,
                        uiac animation) {
   auto screen = registry_.make(context_, name, argument);
-  return screen ? &open(std::move(screen), placement, animation) : nullptr;
+  if (!screen) {
+    // A screen of the server's or of a newer hall that this client does not have.
+    context_.boxes.fly.show(context_.texts.get("function_no_open"));
+    return nullptr;
+  }
+  return &open(std::move(screen), placement, animation);
 }
 
 UIBase& LayerMgr::open(std::unique_ptr<UIBase> screen, Placement placement, uiac animation) {

@@ -96,5 +96,14 @@ TEST_F(Layers, AChainGoesOnPastAScreenThatIsNotRegistered) {
   EXPECT_THAT(app().log.history().back(), testing::HasSubstr("LayerNowhere"));
 }
 
+TEST_F(Layers, ANameWithoutAScreenSaysSoAndLetsAChainGoOn) {
+  EXPECT_EQ(ui().pushOnTopLayer("LayerThatNoClientHas"), nullptr);
+  EXPECT_EQ(toast(), "该功能暂未开放!");
+
+  bool wentOn = false;
+  ui().popUp("LayerThatNoClientHas", uiac::ac1, [&] { wentOn = true; });
+  EXPECT_TRUE(wentOn);
+}
+
 }  // namespace
 }  // namespace pemo

@@ -55,6 +55,7 @@ void Settings::load(std::string_view text, std::string_view source) {
   requestCheckSuffix = config.get("request_check_suffix", requestCheckSuffix);
   chatLinkSalt = config.get("chat_link_salt", chatLinkSalt);
   defaultBankPassword = config.get("default_bank_password", defaultBankPassword);
+  if (const Json* agent = config.find("favoured_agent_id")) favouredAgentId = agent->asUint64();
 }
 
 void Settings::useHost(std::string host) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -68,6 +69,8 @@ struct Settings {
   std::string requestCheckSuffix;
   std::string chatLinkSalt;
   std::string defaultBankPassword;
+  /// The agent whom the shop's list now and then moves near its top.
+  std::uint64_t favouredAgentId = 0;
 
   // From the remote configuration.
   std::vector<std::string> GAME_IP_LIST;

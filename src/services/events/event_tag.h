@@ -149,7 +149,8 @@ struct net_error {
 /// The mail list changed.
 struct email_update_list_tag {
   static constexpr EVENT_TAG kTag = EVENT_TAG::email_update_list_tag;
-  std::optional<std::int64_t> email_id;  ///< A mail that is to leave the list.
+  std::optional<std::string>
+      email_id;  ///< A mail that is to leave the list, as the server names it.
 };
 
 /// The store completed a purchase.

@@ -1,6 +1,7 @@
 #include "services/session/common_red_point.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "services/config/tables.h"
 
@@ -12,22 +13,30 @@ constexpr double kReliefTaskLimit = 1000;
 constexpr int kDailyReliefs = 3;
 constexpr double kDailyReliefLimit = 5000;
 
-// The two sums are only compared, and must not overflow whatever the server sends.
-
-double attachmentTotal(const email& mail) {
-  double total = 0;
-  for (const award_info& award : mail.attachments) total += static_cast<double>(award.award_value);
+// A list holds at most 65,535 attachments, so this sum is exact.
+__int128 exactTotal(const email& mail) {
+  __int128 total = 0;
+  for (const award_info& award : mail.attachments) total += award.award_value;
   return total;
 }
 
+// Only compared, and must not overflow whatever the server sends.
 double wealth(const SessionRecord& session) {
   return session.roleInfo.money + static_cast<double>(session.roleInfo.bank_money);
 }
 
 }  // namespace
 
+std::optional<std::int64_t> attachmentTotal(const email& mail) {
+  const __int128 total = exactTotal(mail);
+  if (total < std::numeric_limits<std::int64_t>::min() ||
+      total > std::numeric_limits<std::int64_t>::max())
+    return std::nullopt;
+  return static_cast<std::int64_t>(total);
+}
+
 bool hasEMailRead(const SessionRecord& session, const email* mail) {
-  const auto carriesCoins = [](const email& each) { return attachmentTotal(each) > 0; };
+  const auto carriesCoins = [](const email& each) { return exactTotal(each) > 0; };
   return std::ranges::any_of(session.emails, carriesCoins) || hasEMailInfoRead(session, mail);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 
@@ -11,6 +12,9 @@ struct Tables;
 
 /// The rules that decide the red dots.
 namespace CommonRedPoint {
+
+/// The sum of a mail's attachments; nothing when it does not fit 64 bits.
+std::optional<std::int64_t> attachmentTotal(const email& mail);
 
 /// The hall's mail dot: some mail still carries coins, or is unread. Given a mail: some mail still
 /// carries coins, or that one is read.

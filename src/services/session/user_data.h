@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -119,6 +120,13 @@ class UserData {
   std::optional<std::string> outer_net_ip;
   Credentials tmp;              ///< Of the latest login attempt.
   std::int64_t FLLM_MONEY = 0;  ///< A top-up red packet that came during a game.
+  /// When lists that the server refreshes by the quarter hour were last asked for, in seconds of
+  /// `Time::getNow`; 0 for never. They outlast logins.
+  struct ListRequests {
+    std::int64_t rank = 0;
+    std::array<std::int64_t, 2> betRank{};  ///< The current period, then the previous one.
+    std::int64_t agents = 0;
+  } listRequests;
   bool is_show_alert = false;  ///< The hall's latest configuration had a notice, which is the next.
   std::string alert_content;
 

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace pemo {
+
+/// The ways the activities hide part of a player's name. Characters are told by their first byte
+/// only, as the server's own pages count them; a stray byte is one character of its own, and the
+/// walk never reads past the end of the text.
+namespace NameMask {
+
+/// Fewer than 3 characters stay whole; else the first, an asterisk for each character beyond three,
+/// and the last two: "张三丰李" gives "张*丰李".
+std::string keepLastTwo(std::string_view name);
+/// Cut to 6 characters first, then as `keepLastTwo`: "12345678" gives "1***56".
+std::string keepSix(std::string_view name);
+/// Fewer than 8 characters stay whole; else the first three, "***" and the last three.
+std::string keepThreeAndThree(std::string_view name);
+
+}  // namespace NameMask
+}  // namespace pemo

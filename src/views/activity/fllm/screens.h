@@ -1,0 +1,10 @@
+#pragma once
+
+namespace pemo {
+
+class UI;
+
+/// Registers the screens of the top-up red packets.
+void registerFllmScreens(UI& ui);
+
+}  // namespace pemo

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace pemo {
+
+class UI;
+
+/// Registers the screens of the activity hub.
+void registerActivityHubScreens(UI& ui);
+
+}  // namespace pemo

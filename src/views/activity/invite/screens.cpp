@@ -1,0 +1,9 @@
+#include "views/activity/invite/screens.h"
+
+#include "ui/screen_registry.h"
+
+namespace pemo {
+
+void registerInviteScreens(UI& ui) { static_cast<void>(ui); }
+
+}  // namespace pemo

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace pemo {
+
+class UI;
+
+/// Registers the screens of the invite-friend page.
+void registerInviteScreens(UI& ui);
+
+}  // namespace pemo

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace pemo {
+
+class UI;
+
+/// Registers the screens of relief money.
+void registerReliefScreens(UI& ui);
+
+}  // namespace pemo

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace pemo {
+
+class UI;
+
+/// Registers the screens of the VIP privilege and invite page.
+void registerActivityVipScreens(UI& ui);
+
+}  // namespace pemo

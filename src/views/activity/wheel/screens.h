@@ -1,0 +1,10 @@
+#pragma once
+
+namespace pemo {
+
+class UI;
+
+/// Registers the screens of the prize wheel.
+void registerWheelScreens(UI& ui);
+
+}  // namespace pemo

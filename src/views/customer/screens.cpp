@@ -1,0 +1,9 @@
+#include "views/customer/screens.h"
+
+#include "ui/screen_registry.h"
+
+namespace pemo {
+
+void registerCustomerScreens(UI& ui) { static_cast<void>(ui); }
+
+}  // namespace pemo

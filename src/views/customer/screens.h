@@ -1,0 +1,10 @@
+#pragma once
+
+namespace pemo {
+
+class UI;
+
+/// Registers the screens of the customer-service pop-up.
+void registerCustomerScreens(UI& ui);
+
+}  // namespace pemo

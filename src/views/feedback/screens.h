@@ -1,0 +1,10 @@
+#pragma once
+
+namespace pemo {
+
+class UI;
+
+/// Registers the screens of the suggestion box and feedback.
+void registerFeedbackScreens(UI& ui);
+
+}  // namespace pemo

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace pemo {
+
+class UI;
+
+/// Registers the screens of the mail box and the mail reader.
+void registerMailScreens(UI& ui);
+
+}  // namespace pemo

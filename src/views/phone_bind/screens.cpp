@@ -1,0 +1,9 @@
+#include "views/phone_bind/screens.h"
+
+#include "ui/screen_registry.h"
+
+namespace pemo {
+
+void registerPhoneBindScreens(UI& ui) { static_cast<void>(ui); }
+
+}  // namespace pemo

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace pemo {
+
+class UI;
+
+/// Registers the screens of phone binding.
+void registerPhoneBindScreens(UI& ui);
+
+}  // namespace pemo

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace pemo {
+
+class UI;
+
+/// Registers the screens of the wealth and bet rankings.
+void registerRankScreens(UI& ui);
+
+}  // namespace pemo

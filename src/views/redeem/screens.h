@@ -1,0 +1,10 @@
+#pragma once
+
+namespace pemo {
+
+class UI;
+
+/// Registers the screens of the redeem code and its tips.
+void registerRedeemScreens(UI& ui);
+
+}  // namespace pemo

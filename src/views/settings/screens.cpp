@@ -1,0 +1,9 @@
+#include "views/settings/screens.h"
+
+#include "ui/screen_registry.h"
+
+namespace pemo {
+
+void registerSettingsScreens(UI& ui) { static_cast<void>(ui); }
+
+}  // namespace pemo

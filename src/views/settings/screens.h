@@ -1,0 +1,10 @@
+#pragma once
+
+namespace pemo {
+
+class UI;
+
+/// Registers the screens of the hall settings.
+void registerSettingsScreens(UI& ui);
+
+}  // namespace pemo

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace pemo {
+
+class UI;
+
+/// Registers the screens of the share poster and its reward.
+void registerShareScreens(UI& ui);
+
+}  // namespace pemo

@@ -1,0 +1,9 @@
+#include "views/task/screens.h"
+
+#include "ui/screen_registry.h"
+
+namespace pemo {
+
+void registerTaskScreens(UI& ui) { static_cast<void>(ui); }
+
+}  // namespace pemo

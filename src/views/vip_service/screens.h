@@ -1,0 +1,10 @@
+#pragma once
+
+namespace pemo {
+
+class UI;
+
+/// Registers the screens of the VIP service purchase.
+void registerVipServiceScreens(UI& ui);
+
+}  // namespace pemo
