@@ -63,6 +63,15 @@ int ShareLottery::sharesLeft(int roomTypeId) const {
   return static_cast<int>(std::ranges::count_if(shares, [](const auto& share) { return !share; }));
 }
 
+std::vector<int> ShareLottery::sharesOf(const Account& player, int roomTypeId) const {
+  std::vector<int> numbers;
+  const auto& shares = tier(roomTypeId).shares;
+  for (int number = 1; number <= kShares; ++number) {
+    if (shares[number] && shares[number]->roleId == player.role.id) numbers.push_back(number);
+  }
+  return numbers;
+}
+
 ShareLottery::Tier& ShareLottery::tier(int roomTypeId) {
   return const_cast<Tier&>(std::as_const(*this).tier(roomTypeId));
 }
@@ -164,9 +173,9 @@ void ShareLottery::buyAsStranger(Tier& tier) {
 
 void ShareLottery::draw(Tier& tier) {
   int lucky = sandbox_.random.between(1, kShares);
-  if (const auto wanted = std::exchange(script.nextLuckyNumber, std::nullopt);
-      wanted && *wanted >= 1 && *wanted <= kShares) {
-    lucky = *wanted;
+  if (const auto wanted = script.luckyNumbers.extract(tier.room->type_id);
+      wanted && wanted.mapped() >= 1 && wanted.mapped() <= kShares) {
+    lucky = wanted.mapped();
   }
   const Holder winner = tier.shares[lucky].value_or(Holder{});
   std::set<std::uint64_t> buyers;

@@ -26,8 +26,8 @@ class ShareLottery final : public Feature {
     int mostByBuyer = 25;     ///< Shares in one such purchase.
     double drawSeconds = 4;   ///< From the last share sold to the draw.
     bool buyersAway = false;
-    /// The share number that the next draw picks, when somebody holds it.
-    std::optional<int> nextLuckyNumber;
+    /// By room: the share number that its next draw picks.
+    std::map<int, int> luckyNumbers;
   };
 
   explicit ShareLottery(Sandbox& sandbox);
@@ -35,6 +35,8 @@ class ShareLottery final : public Feature {
   /// The round on sale in a room, and its shares left.
   int roundOf(int roomTypeId) const { return tier(roomTypeId).number; }
   int sharesLeft(int roomTypeId) const;
+  /// The numbers that a player holds in a room's current round.
+  std::vector<int> sharesOf(const Account& player, int roomTypeId) const;
 
   Script script;
 
