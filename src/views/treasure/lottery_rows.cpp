@@ -1,6 +1,7 @@
 #include "views/treasure/lottery_rows.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "base/num_ex.h"
 #include "engine/widgets/button.h"
@@ -33,9 +34,11 @@ void fill(ListView& list, const Node& rowTemplate, const std::vector<Item>& item
   list.removeAllItems();
   list.jumpToStart();
   const std::size_t count = std::min(items.size(), kRowsShown);
-  const auto makeRow = [&rowTemplate, items = std::vector(items.begin(), items.begin() + count),
+  // The rows may still be coming while the screen closes, so they are copied from a copy.
+  const std::shared_ptr<const Node> model = rowTemplate.clone();
+  const auto makeRow = [model, items = std::vector(items.begin(), items.begin() + count),
                         fillRow](std::size_t index) {
-    auto row = rowTemplate.clone();
+    auto row = model->clone();
     fillRow(row->show(), items[index]);
     return row;
   };
