@@ -1,5 +1,6 @@
 #include "sandbox/features/activities.h"
 #include "sandbox/features/bank.h"
+#include "sandbox/features/bet_rebate.h"
 #include "sandbox/features/christmas.h"
 #include "sandbox/features/config_service.h"
 #include "sandbox/features/fortune_tree.h"
@@ -45,6 +46,7 @@ void Sandbox::addFeatures() {
   add<Activities>();
   add<ChristmasYear>();
   add<FortuneTree>();
+  add<BetRebate>();
 }
 
 }  // namespace pemo::sandbox
