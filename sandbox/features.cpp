@@ -11,6 +11,7 @@
 #include "sandbox/features/queen.h"
 #include "sandbox/features/rankings.h"
 #include "sandbox/features/red_packets.h"
+#include "sandbox/features/redeem.h"
 #include "sandbox/features/rooms.h"
 #include "sandbox/features/share_lottery.h"
 #include "sandbox/features/sign_in.h"
@@ -45,6 +46,7 @@ void Sandbox::addFeatures() {
   add<Activities>();
   add<ChristmasYear>();
   add<FortuneTree>();
+  add<Redeem>();
 }
 
 }  // namespace pemo::sandbox
