@@ -108,6 +108,29 @@ TEST_F(MailBox, ClaimingAllAddsUpTheAnswersToThatPressAlone) {
   EXPECT_THAT(session().emails, testing::SizeIs(3)) << "a refusal still takes the mail away";
 }
 
+TEST_F(MailBox, TheTotalIsExactBeyondSixtyFourBits) {
+  email huge = reward("巨奖", INT64_MAX);
+  huge.attachments.push_back({1, INT64_MAX});
+  give({huge});
+  server().answer<req_get_email_attachments>(notify_get_email_attachments{"1"});
+  openBox();
+  tap("Button_xitong");
+  tap("btn_get");
+  EXPECT_EQ(confirmTip(), "您总共领取了18446744073709551614金币！");
+}
+
+TEST_F(MailBox, AHugeListFillsAsItScrolls) {
+  session().emails.assign(1000, notice("公告"));
+  for (std::size_t i = 0; i < session().emails.size(); ++i)
+    session().emails[i].email_id = std::to_string(i + 1);
+  openBox();
+  EXPECT_TRUE(isVisible("mail_1"));
+  EXPECT_FALSE(isVisible("panel_text"));
+  tap("cb_selectedall");
+  tap("btn_deleted");
+  EXPECT_EQ(claimed().size(), 1000);
+}
+
 TEST_F(MailBox, ATapMarksAMailReadOnceAndOpensIt) {
   give({notice("公告"), reward("奖", 100)});
   session().email_readed = {"2"};

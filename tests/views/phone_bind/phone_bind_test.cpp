@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "protocol/records/account.h"
 #include "services/session/user_data.h"
 #include "tests/support/world_test.h"
@@ -37,10 +39,12 @@ TEST_F(PhoneBind, AsksForACodeOnlyForDigits) {
 
 TEST_F(PhoneBind, TheCountdownGoesOnWhileTheScreenIsClosed) {
   fill("Image_5_0", "13912345678");
+  // The stored time is in whole seconds: start early in one.
+  step(1.05 - std::fmod(clock.elapsed(), 1.0));
   tap("Button_4");
   step(33);
   tap("Button_1");
-  step(30);
+  step(29.5);
   open("LayerHallPhoneBind");
   EXPECT_EQ(text("Text_time"), "57");
   tap("Button_1");
