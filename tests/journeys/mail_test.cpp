@@ -53,6 +53,7 @@ TEST_F(MailJourney, TheReadyAccountReadsClaimsAndClearsItsMail) {
   tap("cb_selectedall");
   tap("btn_deleted");
   EXPECT_TRUE(isVisible("panel_text"));
+  EXPECT_TRUE(context().user.getUserData().email_readed.empty());
   expectGained(107'688);
   tap("btn_back");
   EXPECT_FALSE(isVisible("btn_mail/red"));
