@@ -21,6 +21,11 @@ Scenes mailScenes() {
          world.untilVisible("layer_message_tips");
          world.settle();
          shoot("claimed_all");
+         world.confirmTip();
+         world.tap("Button_game");
+         world.tap("cb_selectedall");
+         world.tap("btn_deleted");
+         shoot("empty");
        }},
       {"mail_typed",
        [](World& world, const Shoot& shoot) {

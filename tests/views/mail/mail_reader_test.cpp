@@ -1,4 +1,5 @@
 #include "engine/widgets/button.h"
+#include "engine/widgets/label.h"
 #include "engine/widgets/scroll_view.h"
 #include "protocol/records/mail.h"
 #include "tests/support/world_test.h"
@@ -62,7 +63,12 @@ TEST_F(MailReader, EachPressClaimsAndTheFirstAnswerCloses) {
   read({.email_id = "5", .email_type = 6, .content = "2,3", .attachments = {{1, 700}, {1, 300}}});
   EXPECT_THAT(driver().find("Button_get")->as<Button>().picturePath(),
               testing::HasSubstr("btn_sure"));
-  EXPECT_EQ(text("layer_mail/Panel_award"), "700");
+  std::vector<std::string> values;
+  for (const Node* cell : driver().find("layer_mail/Panel_award")->children()) {
+    if (cell->isShown() && cell->name() == "Panel_cell")
+      values.push_back(cell->findNode<Label>("Text_7").text());
+  }
+  EXPECT_THAT(values, testing::ElementsAre("700", "300"));
   tap("Button_get");
   tap("Button_get");
   EXPECT_EQ(server().received<req_get_email_attachments>().size(), 2);
