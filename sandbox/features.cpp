@@ -12,6 +12,7 @@
 #include "sandbox/features/queen.h"
 #include "sandbox/features/rankings.h"
 #include "sandbox/features/red_packets.h"
+#include "sandbox/features/redeem.h"
 #include "sandbox/features/rooms.h"
 #include "sandbox/features/share_lottery.h"
 #include "sandbox/features/sign_in.h"
@@ -47,6 +48,7 @@ void Sandbox::addFeatures() {
   add<ChristmasYear>();
   add<FortuneTree>();
   add<BetRebate>();
+  add<Redeem>();
 }
 
 }  // namespace pemo::sandbox
