@@ -13,6 +13,7 @@
 #include "sandbox/features/red_packets.h"
 #include "sandbox/features/rooms.h"
 #include "sandbox/features/share_lottery.h"
+#include "sandbox/features/shop.h"
 #include "sandbox/features/sign_in.h"
 #include "sandbox/features/sms.h"
 #include "sandbox/features/tasks.h"
@@ -45,6 +46,7 @@ void Sandbox::addFeatures() {
   add<Activities>();
   add<ChristmasYear>();
   add<FortuneTree>();
+  add<Shop>();
 }
 
 }  // namespace pemo::sandbox
