@@ -9,12 +9,12 @@ constexpr char kReceiptSeparator = '|';
 
 // clang-format off
 const std::vector<agent_item2> kAgents{
-    {23'666, "1001", "官方金牌代理", 0, "官方认证，秒到账", "pemo_vip01", sex::man, "23666000"},
+    {23'666, "1001", "金牌代理小米", 0, "官方认证，秒到账", "pemo_vip01", sex::man, "23666000"},
     {31'020, "2001", "诚信小铺", 0, "24小时在线，欢迎咨询", "chengxin-xp", sex::woman, "31020310"},
     {31'021, "1003", "金币批发", 0, "量大从优", "jinbi_pifa", sex::man, "QQ：4008-1234"},
     {31'022, "2005", "阿香的店", 0, "undefined", "axiang_store", sex::woman, "66886688"},
     {31'023, "1006", "老王充值", 0, "老王出品，必属精品", "", sex::man, "76543210"},
-    {31'024, "2002", "甜甜代充", 0, "", "tiantian-dc", sex::woman, ""},
+    {31'024, "2002", "甜甜小店", 0, "", "tiantian-dc", sex::woman, ""},
     {31'025, "1008", "极速到账", 0, "三分钟到账", "jisu_daozhang", sex::man, "11235813"},
     {31'026, "2007", "星月商行", 0, "星月相伴", "undefined", sex::woman, "undefined"},
     {31'027, "1002", "诚信小铺", 0, "同名小号，已停用", "chengxin-old", sex::man, "31020311"},

@@ -30,6 +30,7 @@ class LayerRank final : public UIBase {
   WidgetName getWidgetName() const override { return {"layer_rank"}; }
 
   void updateUI() override {
+    cell_ = &node("Panel_Cell");
     node<Widget>("Button_return").onClick([this] { close(); }, Widget::PressEffect::off);
     context().busy.LoadingUIMgr.show(std::string(kWait));
 
@@ -51,6 +52,8 @@ class LayerRank final : public UIBase {
  private:
   SessionRecord& session() const { return user().getUserData(); }
 
+  const Node* cell_ = nullptr;  ///< The template of the rows.
+
   void onList(const notify_rank_list& reply) {
     session().rank = reply;
     loadList();
@@ -70,7 +73,7 @@ class LayerRank final : public UIBase {
 
   void drawRows(std::vector<rank_item> rows) {
     auto& list = node<ListView>("ListView_rank");
-    const Node& cell = node("Panel_Cell");
+    const Node& cell = *cell_;
     const std::size_t count = rows.size();
     DynamicLoadListView(
         list, count,
@@ -82,7 +85,7 @@ class LayerRank final : public UIBase {
 
   std::unique_ptr<Node> makeRow(const Node& cell, const rank_item& item, int place) {
     auto row = cell.clone();
-    row->show();
+    row->setName("row").show();
     const bool medal = place <= kMedals;
     auto& sprite = row->findNode<Sprite>("Sprite_cell_ranking");
     sprite.setVisible(medal);

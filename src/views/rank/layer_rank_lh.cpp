@@ -7,7 +7,6 @@
 #include "services/network/net_mgr.h"
 #include "services/session/user_data.h"
 #include "ui/common_func.h"
-#include "ui/name_masks.h"
 #include "ui/screen_registry.h"
 #include "ui/ui_mgr.h"
 #include "ui/widgets/row_list.h"
@@ -47,6 +46,7 @@ class LayerRankLh final : public UIBase {
     regEvent("ruleBtn", [this] { ui().pushOnTopLayer("LayerRankLhInfo"); });
     regEvent("sureBtn", [this] { net().sendSyn(req_rank_getreward{}); });
     node<Button>("sureBtn").setUsable(false);
+    templates_ = {&node("template2"), &node("template1")};
     tabs_.emplace(*this, "selectBtn", 1, 2,
                   [this](int tab) { showPeriod(tab == 1 ? Period::current : Period::previous); });
     showPeriod(Period::current);
@@ -88,8 +88,7 @@ class LayerRankLh final : public UIBase {
     // A timed refresh of the other period must not put its figures over those of the tab shown.
     if (period == shown_) showOwnLine(ranking);
     const bool isCurrent = period == Period::current;
-    fillList(node<ListView>(isCurrent ? "list1" : "list2"),
-             node(isCurrent ? "template1" : "template2"), ranking.rank_item);
+    fillList(node<ListView>(isCurrent ? "list1" : "list2"), *templates_[period], ranking.rank_item);
   }
 
   void showOwnLine(const pemo::notify_rank_bet& ranking) {
@@ -111,7 +110,7 @@ class LayerRankLh final : public UIBase {
         list, count,
         [this, &rowTemplate, rows = std::move(rows)](std::size_t index) {
           auto row = rowTemplate.clone();
-          fillRow(row->show(), rows[index]);
+          fillRow(row->setName("row").show(), rows[index]);
           return row;
         },
         kFirstRows);
@@ -125,7 +124,7 @@ class LayerRankLh final : public UIBase {
     row.findNode<Label>("rankNum")
         .setText(std::to_string(item.rank))
         .setVisible(item.rank > kMedals);
-    row.findNode<Label>("name").setText(NameMask::keepLastTwo(item.nickname));
+    row.findNode<Label>("name").setText(RankRules::starName(item.nickname));
     row.findNode<Label>("score").setText(RankRules::formatScore(item.score));
     row.findNode<Sprite>("head").setPicture(CommonFunc::headPicture(stage(), item.head_icon));
     if (Node* reward = row.getNode("reward")) {
@@ -150,6 +149,7 @@ class LayerRankLh final : public UIBase {
 
   std::optional<TabStrip> tabs_;
   std::array<std::optional<pemo::notify_rank_bet>, 2> stored_;  ///< By period.
+  std::array<const Node*, 2> templates_{};                      ///< Of the rows, by period.
   Period shown_ = Period::current;
 };
 

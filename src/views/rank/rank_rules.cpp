@@ -15,6 +15,13 @@ constexpr int kGroupDigits = 4;
 constexpr double kWan = 10'000;
 constexpr std::int64_t kFreshSeconds = 60;
 
+std::size_t widthOf(unsigned char lead) {
+  if (lead >= 0xc0 && lead <= 0xdf) return 2;
+  if (lead >= 0xe0 && lead <= 0xef) return 3;
+  if (lead >= 0xf0 && lead <= 0xf7) return 4;
+  return 1;
+}
+
 }  // namespace
 
 std::vector<rank_item> rankSort(const std::vector<rank_item>& list) {
@@ -41,6 +48,21 @@ PlayerCardArgument cardOf(const rank_item& row) {
           .weixin_id = row.weixin_id,
           .sex = row.sex,
           .qq = row.qq};
+}
+
+std::string starName(std::string_view name) {
+  constexpr std::size_t kShownWhole = 3;
+  std::vector<std::string_view> characters;
+  for (std::size_t at = 0; at < name.size();) {
+    const std::size_t taken =
+        std::min(widthOf(static_cast<unsigned char>(name[at])), name.size() - at);
+    characters.push_back(name.substr(at, taken));
+    at += taken;
+  }
+  const std::size_t count = characters.size();
+  if (count <= kShownWhole) return std::string(name);
+  return fmt::format("{}{}{}{}", characters.front(), std::string(count - kShownWhole, '*'),
+                     characters[count - 2], characters[count - 1]);
 }
 
 std::string formatScore(std::uint64_t score) {

@@ -22,6 +22,10 @@ std::string wealthText(std::int32_t money);
 /// The card of a player on the wealth ranking.
 PlayerCardArgument cardOf(const rank_item& row);
 
+/// A bettor's name with all but its first and last two characters starred: "张三丰李" gives
+/// "张*丰李". Characters are told by their first byte; a byte that starts no character counts as
+/// one of its own, so that a broken name is still cut, and never past its end.
+std::string starName(std::string_view name);
 /// A bet score in groups of four digits: 123456789 gives "1,2345,6789".
 std::string formatScore(std::uint64_t score);
 /// A row's reward in 万, without trailing zeros: 50000 gives "5万", 15000 "1.5万".

@@ -39,7 +39,7 @@ std::unique_ptr<ScrollView> GoodsCards::build(Size area) {
   CommonFunc::Cells cards;
   for (const ShopRow& row : goods) {
     auto card = cardTemplate.cloneAs<Widget>();
-    fill(card->show(), row);
+    fill(card->setName("goods").show(), row);
     cards.push_back(std::move(card));
   }
   const CommonFunc::CellGrid grid{

@@ -80,9 +80,10 @@ class LayerShop final : public UIBase {
 
     node("Button_dl").show();
     CommonFunc::Cells cards;
+    const Node& cardTemplate = node("Panel_cell_dl");
     for (const agent_item2& agent : shown_) {
-      auto card = node("Panel_cell_dl").cloneAs<Widget>();
-      fillAgent(card->show(), agent);
+      auto card = cardTemplate.cloneAs<Widget>();
+      fillAgent(card->setName("agent").show(), agent);
       cards.push_back(std::move(card));
     }
     const CommonFunc::CellGrid grid{
