@@ -1,5 +1,6 @@
-#include "engine/widgets/label.h"
 #include "protocol/records/shop.h"
+
+#include "engine/widgets/label.h"
 #include "tests/support/world_test.h"
 #include "ui/ui_mgr.h"
 

@@ -1,6 +1,7 @@
 #include "views/shop/agent_order.h"
 
 #include <algorithm>
+#include <set>
 
 namespace pemo::AgentOrder {
 namespace {
@@ -12,10 +13,9 @@ constexpr int kFavouredPlaces = 6;
 
 std::vector<agent_item2> uniqueByNickname(const std::vector<agent_item2>& agents) {
   std::vector<agent_item2> kept;
+  std::set<std::string_view> seen;
   for (const agent_item2& agent : agents) {
-    if (std::ranges::find(kept, agent.nickname, &agent_item2::nickname) == kept.end()) {
-      kept.push_back(agent);
-    }
+    if (seen.insert(agent.nickname).second) kept.push_back(agent);
   }
   return kept;
 }

@@ -52,8 +52,8 @@ void GoodsCards::fill(Node& card, const ShopRow& goods) const {
   card.findNode<Sprite>("Image_golds_icon")
       .setPicture(fmt::format("res/hall/shop/{}.png", goods.goods_icon));
   card.findNode<Label>("Text_1_0")
-      .setText(fmt::format("{:.14g}元", goods.goods_price / kFenPerYuan))
-      .setVisible(goods.goods_id != kCustomAmount);
+      .setText(fmt::format("{:.14g}元", goods.goods_price / kFenPerYuan));
+  card.findNode("price_tag").setVisible(goods.goods_id != kCustomAmount);
   // Buying in the app is switched off; coins come from the agents.
   screen_.regEvent(card.findNode<Widget>("Button_logout"),
                    [this] { screen_.toastText("暂未开放"); });

@@ -145,6 +145,21 @@ TEST_F(Shop, WithoutAgentsTheAgentsPageSaysSo) {
   EXPECT_EQ(cards("goods").size(), 9);
 }
 
+TEST_F(Shop, AFloodOfAgentsWithBrokenNamesStillGivesEightCards) {
+  auto& flood = sandbox.feature<sandbox::Shop>().agents.agent_list;
+  const std::string names[] = {"\xff\xfe", "🐉🎰", std::string(500, 'M'), "半\xe4\xb8"};
+  for (std::uint64_t id = 1; id <= 5000; ++id) {
+    flood.push_back({.role_id = id,
+                     .head_icon = "-1",
+                     .nickname = fmt::format("{}{}", names[id % 4], id % 700),
+                     .money = INT32_MAX});
+  }
+  openShop();
+  EXPECT_EQ(agentNames().size(), 8);
+  tap("Button_refresh");
+  EXPECT_EQ(agentNames().size(), 8);
+}
+
 TEST_F(Shop, AnAgentsCardShowsHowToReachThem) {
   openShop();
   Node& first = *cards("agent").front();
