@@ -40,8 +40,8 @@ class LayerRankLh final : public UIBase {
   WidgetName getWidgetName() const override { return {"layer_rank_lh"}; }
 
   void updateUI() override {
-    messages().regEvent(this, &LayerRankLh::notify_rank_bet);
-    messages().regEvent(this, &LayerRankLh::notify_rank_getreward);
+    messages().regEvent(this, &LayerRankLh::onRanking);
+    messages().regEvent(this, &LayerRankLh::onReward);
     regEvent("closeBtn", [this] { close(); });
     regEvent("ruleBtn", [this] { ui().pushOnTopLayer("LayerRankLhInfo"); });
     regEvent("sureBtn", [this] { net().sendSyn(req_rank_getreward{}); });
@@ -59,7 +59,7 @@ class LayerRankLh final : public UIBase {
   std::int64_t& lastRequest(Period period) const {
     return user().listRequests.betRank[period == Period::current ? 0 : 1];
   }
-  std::optional<pemo::notify_rank_bet>& stored(Period period) { return stored_[period]; }
+  std::optional<notify_rank_bet>& stored(Period period) { return stored_[period]; }
 
   void showPeriod(Period period) {
     shown_ = period;
@@ -76,13 +76,13 @@ class LayerRankLh final : public UIBase {
   void ask(Period period) {
     if (const auto& list = stored(period);
         list && RankRules::isBetListFresh(context().time, lastRequest(period))) {
-      return notify_rank_bet(*list);
+      return onRanking(*list);
     }
     lastRequest(period) = context().time.getNow();
-    net().sendSyn(req_rank_bet{.type = period}, this, &LayerRankLh::notify_rank_bet, Busy::yes);
+    net().sendSyn(req_rank_bet{.type = period}, this, &LayerRankLh::onRanking, Busy::yes);
   }
 
-  void notify_rank_bet(const pemo::notify_rank_bet& ranking) {
+  void onRanking(const notify_rank_bet& ranking) {
     const Period period = periodOf(ranking);
     stored(period) = ranking;
     // A timed refresh of the other period must not put its figures over those of the tab shown.
@@ -91,7 +91,7 @@ class LayerRankLh final : public UIBase {
     fillList(node<ListView>(isCurrent ? "list1" : "list2"), *templates_[period], ranking.rank_item);
   }
 
-  void showOwnLine(const pemo::notify_rank_bet& ranking) {
+  void showOwnLine(const notify_rank_bet& ranking) {
     const rank_item_bet& own = ranking.self_rank_item;
     setText("myRank", own.rank <= 0 ? "未上榜" : std::to_string(own.rank));
     setText("myScore", std::to_string(own.score));
@@ -134,7 +134,7 @@ class LayerRankLh final : public UIBase {
       row.as<Sprite>().setPicture("res/hall/lhb/cell_bg2.png");
   }
 
-  void notify_rank_getreward(const pemo::notify_rank_getreward& reply) {
+  void onReward(const notify_rank_getreward& reply) {
     stored_ = {};
     if (reply.result == common_result::common_success) {
       audio().playEffect("res/sound/gui_victory.mp3");
@@ -148,8 +148,8 @@ class LayerRankLh final : public UIBase {
   }
 
   std::optional<TabStrip> tabs_;
-  std::array<std::optional<pemo::notify_rank_bet>, 2> stored_;  ///< By period.
-  std::array<const Node*, 2> templates_{};                      ///< Of the rows, by period.
+  std::array<std::optional<notify_rank_bet>, 2> stored_;  ///< By period.
+  std::array<const Node*, 2> templates_{};                ///< Of the rows, by period.
   Period shown_ = Period::current;
 };
 
