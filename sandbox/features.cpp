@@ -15,6 +15,7 @@
 #include "sandbox/features/redeem.h"
 #include "sandbox/features/rooms.h"
 #include "sandbox/features/share_lottery.h"
+#include "sandbox/features/shop.h"
 #include "sandbox/features/sign_in.h"
 #include "sandbox/features/sms.h"
 #include "sandbox/features/tasks.h"
@@ -49,6 +50,7 @@ void Sandbox::addFeatures() {
   add<FortuneTree>();
   add<BetRebate>();
   add<Redeem>();
+  add<Shop>();
 }
 
 }  // namespace pemo::sandbox
