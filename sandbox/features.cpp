@@ -1,10 +1,12 @@
 #include "sandbox/features/activities.h"
+#include "sandbox/features/bag.h"
 #include "sandbox/features/bank.h"
 #include "sandbox/features/christmas.h"
 #include "sandbox/features/config_service.h"
 #include "sandbox/features/fortune_tree.h"
 #include "sandbox/features/hall.h"
 #include "sandbox/features/login.h"
+#include "sandbox/features/lottery.h"
 #include "sandbox/features/mail.h"
 #include "sandbox/features/mirror.h"
 #include "sandbox/features/profile.h"
@@ -45,6 +47,8 @@ void Sandbox::addFeatures() {
   add<Activities>();
   add<ChristmasYear>();
   add<FortuneTree>();
+  add<Bag>();
+  add<Lottery>();
 }
 
 }  // namespace pemo::sandbox
