@@ -206,21 +206,20 @@ class LayerChristmasYearGet final : public UIBase {
     });
   }
 
-  /// One game sends one hit. It counts as sent once it has gone out on a connection.
+  /// One game sends one hit. Until the server has answered it, a reconnect sends it again: it may
+  /// have been dropped for want of a connection, or lost with the one that it went out on.
   void sendHit() {
-    if (hitWanted_) return;
-    hitWanted_ = true;
-    resendHit();
+    if (std::exchange(hitWanted_, true)) return;
+    net().sendSyn(req_christmas_hit{}, this, &LayerChristmasYearGet::onHit);
   }
 
   void resendHit() {
-    if (!hitWanted_ || hitSent_) return;
-    const std::size_t before = net().sentCount();
-    net().sendSyn(req_christmas_hit{}, this, &LayerChristmasYearGet::onHit);
-    hitSent_ = net().sentCount() > before;
+    if (hitWanted_ && !hitAnswered_) {
+      net().sendSyn(req_christmas_hit{}, this, &LayerChristmasYearGet::onHit);
+    }
   }
 
-  void onHit(const notify_christmas_hit&) {}
+  void onHit(const notify_christmas_hit&) { hitAnswered_ = true; }
 
   void playHallMusic() {
     audio().stopBackgroundMusic();
@@ -245,7 +244,7 @@ class LayerChristmasYearGet final : public UIBase {
   int timeCount_ = kPlaySeconds;
   bool gameStart_ = false;
   bool hitWanted_ = false;
-  bool hitSent_ = false;
+  bool hitAnswered_ = false;
   bool closed_ = false;
 };
 
