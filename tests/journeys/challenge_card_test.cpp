@@ -143,8 +143,14 @@ TEST_F(ChallengeCardJourney, AFreeGameResumedOnACardIsCreditedOnce) {
   QueenTable table(*this, 531);
   table.reachChoice();
   table.choose(3);
-  step(3);
-  // The connection drops in the free game; the info that follows holds every win so far.
+  table.dealer().dealNext(queen_wish::cascades(2));
+  until([&] { return table.dealer().freeGame() && table.dealer().freeGame()->total > 0; }, 30,
+        "a free win");
+  // The connection drops in a free spin; the info that follows holds every win so far.
+  const std::size_t spins = server().received<req_queen_spin>().size();
+  server().faults.muted = true;
+  until([&] { return server().received<req_queen_spin>().size() > spins; }, 30, "a free spin");
+  server().faults.muted = false;
   server().dropConnections();
   until([this] { return server().received<req_queen_info>().size() >= 2; }, 30, "the info");
   table.playOn();
