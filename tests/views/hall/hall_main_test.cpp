@@ -128,6 +128,7 @@ TEST_F(HallMain, ANewCardStillLeadsToTheSignIn) {
   });
   signIn();
   untilVisible("layer_backpack_get");
+  step(1);
   EXPECT_FALSE(context().user.getUserData().isGetNewCard);
   tap("layer_backpack_get/btn_close");
   step(1);
