@@ -36,7 +36,9 @@ class LayerBackpackTips final : public UIBase {
   void updateUI() override {
     if (!session().isFromGifCardEnterGame) return showConfirm();
     node<Label>("Text_1").setAlignment(HAlign::centre, VAlign::centre);
+    // Without the game's picture the message takes the middle.
     node("game_icon").hide();
+    node("Text_1").setX(node("Image_bg").size().width / 2);
     if (context().games.isPortraitGame()) node("root_ani").setRotation(kPortraitTurn);
     if (leftScore_) return showLeave(leftScore_->leftscore);
     showButtons(/*single=*/true);
