@@ -73,8 +73,10 @@ void Lottery::sell(Round& round, std::string nickname, int count) {
     count -= lot;
   }
   if (count <= 0) return;
-  const auto minutesAgo =
-      static_cast<std::int64_t>(round.buyers.size() < 40 ? 40 - round.buyers.size() : 0);
+  // The earlier purchases were made a minute apart.
+  constexpr std::int64_t kMinutesBack = 40;
+  const std::int64_t minutesAgo =
+      std::max<std::int64_t>(0, kMinutesBack - std::ssize(round.buyers));
   round.buyers.push_back(
       {.nickname = std::move(nickname), .count = count, .buytime = sandbox_.date(minutesAgo * 60)});
   round.sold += count;

@@ -27,7 +27,6 @@ class Lottery final : public Feature {
     std::optional<double> drawAt;                      ///< While it waits for its draw.
     std::array<std::optional<int>, 3> winningCodes{};  ///< Once drawn.
     std::array<std::string, 3> winners;
-    bool isDrawn() const { return winningCodes[0].has_value(); }
   };
 
   explicit Lottery(Sandbox& sandbox);

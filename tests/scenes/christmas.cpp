@@ -14,7 +14,7 @@ void playCatchGame(World& world, const Shoot& shoot) {
   event.startCatchGame();
   world.step(1);
   shoot("countdown");
-  world.step(14);
+  world.step(24);
   shoot("falling");
   world.tap("cell_2");
   world.step(0.2);

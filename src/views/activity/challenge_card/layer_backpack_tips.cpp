@@ -23,6 +23,8 @@ constexpr int kUsed = 1;
 constexpr float kPortraitTurn = -90;
 constexpr float kTurnPhoneSeconds = 1.8f;
 constexpr std::string_view kTurnPhoneWait = "mjhl";
+/// The one game that is entered only after the player has had time to turn the phone.
+constexpr int kPortraitGame = ArcGameType::mjhl;
 
 /// The challenge card's tips. In the hall it asks whether to use a card and takes the player into
 /// its game; over the card's game it tells the target on entry, and what is missing on leaving.
@@ -138,8 +140,6 @@ class LayerBackpackTips final : public UIBase {
     if (used_->game->subType != kPortraitGame) return enterGame(*used_);
     turnPhoneThenEnter();
   }
-
-  static constexpr int kPortraitGame = ArcGameType::mjhl;
 
   void turnPhoneThenEnter() {
     BusyOverlay& overlay = context().busy.PortraitLoadingUIMgr;

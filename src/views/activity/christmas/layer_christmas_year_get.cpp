@@ -86,6 +86,7 @@ class LayerChristmasYearGet final : public UIBase {
   void changeStatus(int status) {
     panel_->findNode("title_1").setVisible(status == 1);
     panel_->findNode("title_2").setVisible(status == 2);
+    panel_->findNode("play_dim").setVisible(status == 2);
   }
 
   /// Before the start the player may go on using what lies beneath.
