@@ -94,6 +94,7 @@ TEST_F(Christmas, TheCatchGameCountsDownPlaysSixtyOneSecondsAndClosesItself) {
   step(9);
   EXPECT_EQ(text("countDown"), "0");
   EXPECT_TRUE(isVisible("title_2"));
+  EXPECT_TRUE(isVisible("play_dim"));
   step(1);
   EXPECT_EQ(text("countDown"), "60");
   step(59);
