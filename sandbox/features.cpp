@@ -1,4 +1,5 @@
 #include "sandbox/features/activities.h"
+#include "sandbox/features/bag.h"
 #include "sandbox/features/bank.h"
 #include "sandbox/features/bet_rebate.h"
 #include "sandbox/features/christmas.h"
@@ -6,6 +7,7 @@
 #include "sandbox/features/fortune_tree.h"
 #include "sandbox/features/hall.h"
 #include "sandbox/features/login.h"
+#include "sandbox/features/lottery.h"
 #include "sandbox/features/mail.h"
 #include "sandbox/features/mirror.h"
 #include "sandbox/features/profile.h"
@@ -51,6 +53,8 @@ void Sandbox::addFeatures() {
   add<BetRebate>();
   add<Redeem>();
   add<Shop>();
+  add<Bag>();
+  add<Lottery>();
 }
 
 }  // namespace pemo::sandbox
