@@ -33,6 +33,8 @@ class LayerFortuneTreeRank final : public UIBase {
   WidgetName getWidgetName() const override { return {"layer_fortunetree_rank"}; }
 
   void updateUI() override {
+    // Taken before any row is made: the rows bear its name.
+    cell_ = &node("Panel_cell");
     regEvent("btn_close", [this] {
       UIMgr& layers = ui();
       close(uiac::ac2, [&layers] { layers.pushOnTopLayer("layerFortuneTreeTaskWater"); });
@@ -64,7 +66,7 @@ class LayerFortuneTreeRank final : public UIBase {
     showData(node("Panel_cell_self"), rows.front());
     // The others come from the last place up.
     fillRows(
-        list, node("Panel_cell"), std::vector(rows.rbegin(), rows.rend() - 1),
+        list, *cell_, std::vector(rows.rbegin(), rows.rend() - 1),
         [this](Node& row, const watering_record& entry, std::size_t) { showData(row, entry); });
   }
 
@@ -98,6 +100,7 @@ class LayerFortuneTreeRank final : public UIBase {
     stopTimer(kTimer);
     node<Label>("txt_date").setText(std::string(kOver)).setAnchor({0.5f, 0.5f});
   }
+  const Node* cell_ = nullptr;
 };
 
 }  // namespace

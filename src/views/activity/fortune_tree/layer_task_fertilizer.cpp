@@ -30,6 +30,8 @@ class LayerFortuneTreeTaskFertilizer final : public UIBase {
   WidgetName getWidgetName() const override { return {"layer_fortunetree_task_fertilizer"}; }
 
   void updateUI() override {
+    // Taken before any row is made: the rows bear its name.
+    cell_ = &node("Panel_cell");
     regEvent("btn_close", [this] { close(); });
     net().sendSyn(req_dragon_fortune_get_fertilizer_list{}, this,
                   &LayerFortuneTreeTaskFertilizer::onList, Busy::yes);
@@ -44,7 +46,7 @@ class LayerFortuneTreeTaskFertilizer final : public UIBase {
     if (tasks.empty()) return;
     rows.stopTimer(Timer::kDefaultTag);
     rows.removeAllItems();
-    const Node& cell = node("Panel_cell");
+    const Node& cell = *cell_;
     DynamicLoadListView(
         rows, tasks.size(),
         [this, &cell, tasks](std::size_t index) {
@@ -106,6 +108,7 @@ class LayerFortuneTreeTaskFertilizer final : public UIBase {
     events().sendEvent(event::notify_increase_fertilizer{.reply = reply});
     close();
   }
+  const Node* cell_ = nullptr;
 };
 
 }  // namespace

@@ -44,6 +44,8 @@ class LayerFortuneTreeTaskWater final : public UIBase {
   WidgetName getWidgetName() const override { return {"layer_fortunetree_task_water"}; }
 
   void updateUI() override {
+    // Taken before any row is made: the rows bear its name.
+    cell_ = &node("Panel_cell");
     regEvent("btn_close", [this] { close(); });
     regEvent("btn_getall", [this] { claim(kClaimAll); });
     askForList();
@@ -71,7 +73,7 @@ class LayerFortuneTreeTaskWater final : public UIBase {
     all.setUsable(std::ranges::any_of(tasks, [](const auto& task) { return task.ready_num > 0; }));
     std::ranges::reverse(tasks);
     shown_ = tasks;
-    fillRows(rows, node("Panel_cell"), std::move(tasks),
+    fillRows(rows, *cell_, std::move(tasks),
              [this](Node& row, const get_water_record& task, std::size_t) { showData(row, task); });
   }
 
@@ -184,6 +186,7 @@ class LayerFortuneTreeTaskWater final : public UIBase {
 
   std::vector<get_water_record> shown_;
   int claimed_ = kClaimAll;
+  const Node* cell_ = nullptr;
 };
 
 }  // namespace
