@@ -4,6 +4,8 @@
 
 #include "engine/action.h"
 #include "engine/clips/clip_player.h"
+#include "engine/render/renderer.h"
+#include "engine/stage.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/loading_bar.h"
@@ -44,6 +46,16 @@ void fitWidth(Label& label, float width) {
 
 std::string dateOf(const stime& time) {
   return fmt::format("{}年{:02}月{:02}日", time.year, time.month, time.day);
+}
+
+/// Decodes the pictures that a clip shows only later, such as the next level's tree, so that
+/// the grow-up does not stall on them.
+void warmUp(Node& clip) {
+  clip.visitAll([&clip](Node& node) {
+    if (auto* sprite = dynamic_cast<Sprite*>(&node))
+      clip.stage().renderer().preload(sprite->picture());
+    return false;
+  });
 }
 
 /// The fortune tree: water and fertilise it up through six levels, each of which pays into the
@@ -155,6 +167,7 @@ class LayerFortuneTreeMain final : public UIBase {
     auto& tree =
         holder.addChild(holder.make<ClipPlayer>(fmt::format("{}tree{}.json", kClips, level)));
     aniTree_ = tree;
+    warmUp(tree);
     tree.on(ClipEvent::Kind::start, [this](const ClipEvent& event) {
       if (event.animation == "growup") onGrowUpStarted();
     });
