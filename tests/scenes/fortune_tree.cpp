@@ -53,7 +53,8 @@ Scenes fortune_treeScenes() {
          world.sandbox.feature<sandbox::FortuneTree>().treeOf(world.sandbox.accounts.ready()) = {
              .level = 6, .watered = 0, .water = 3'200, .fertiliser = 5};
          world.tap("closeBtn");
-         enterTree(world);
+         world.open("layerFortuneTreeMain");
+         world.step(1);
          shoot("full_grown");
        }},
       {"fortune_tree_pages",

@@ -218,6 +218,7 @@ class LayerFortuneTreeMain final : public UIBase {
     initTreeAni(false, tree_->level);
     initTreeInfo(*tree_);
     setStockButtons(true);
+    checkFertilizerStatus();
   }
 
   // Watering and fertilising.

@@ -155,6 +155,17 @@ TEST_F(TreeTaskLists, AGameWithoutCodeIsRefusedWhereThePlayerStands) {
   EXPECT_TRUE(isVisible("layer_fortunetree_main"));
 }
 
+TEST_F(TreeTaskLists, AGameThatIsHereTakesThePlayerToItsRooms) {
+  open("layerFortuneTreeMain");
+  settle();
+  openWater({{.task_id = 2, .state = 2, .water_count_from = 10, .water_count_to = 50}});
+  driver().tap("ListView_rank/btn_task");
+  step(1);
+  EXPECT_FALSE(isVisible("layer_fortunetree_task_water"));
+  EXPECT_FALSE(isVisible("layer_fortunetree_main"));
+  EXPECT_EQ(context().ui.getCurLayer()->layerName(), "layer_hall_main_second_game");
+}
+
 TEST_F(TreeTaskLists, FertiliserClaimsAndTheirWays) {
   Heard& heard = listen();
   const auto openFertilizer = [this](std::vector<get_water_record> tasks) {
