@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <ranges>
 
+#include "protocol/records/mail.h"
+
 namespace pemo::sandbox {
 namespace {
 
@@ -194,6 +196,9 @@ void FortuneTree::water(Connection& client, const req_dragon_fortune_fertilize_w
     accepted = true;
   }
   if (accepted) growUp(tree);
+  for (int level = before + 1; level <= tree.level; ++level) {
+    payByMail(client, "发财树升级奖励", stepFrom(level - 1).reward);
+  }
   client.send(notify_dragon_fortune_fertilize_watering{
       .left_fertilizer = tree.fertiliser,
       .left_water_count = tree.water,
@@ -215,6 +220,7 @@ void FortuneTree::scratch(Connection& client, const req_dragon_fortune_open_guag
     if (card.state == 1) {
       card.state = 3;
       if (card.prize <= 300) tree.water += card.prize;
+      if (card.prize >= 3000) payByMail(client, "刮刮卡奖励", card.prize);
       result = kDone;
     }
   }
@@ -285,6 +291,7 @@ void FortuneTree::drawGift(Connection& client,
   const int count = kind == kGiftWater ? 200 : kind == kGiftCoins ? 8'888 : 1;
   if (kind == kGiftWater) tree.water += count;
   if (kind == kGiftFertiliser) tree.fertiliser += count;
+  if (kind == kGiftCoins) payByMail(client, "好友助力大礼包", count);
   client.send(notify_dragon_fortune_invite_friend_get_gift{
       .gift_type = kind, .gift_count = count, .left_water_count = tree.water, .result = kDone});
 }
@@ -315,6 +322,19 @@ void FortuneTree::rank(Connection& client, const req_dragon_fortune_watering_com
   const std::int64_t left = (kEventDays - 1) * kDay - sandbox_.clock.now() % kDay;
   client.send(notify_dragon_fortune_watering_competition{.watering_list = std::move(rows),
                                                          .remain_seconds = static_cast<int>(left)});
+}
+
+void FortuneTree::payByMail(Connection& client, std::string_view title, int coins) {
+  Account& player = client.player();
+  if (!player.addMoney(coins)) return;
+  client.sendMoney();
+  client.send(notify_new_email{
+      .new_email = {.email_id = fmt::format("tree{}", ++mails_),
+                    .addressor = "发财树",
+                    .title = std::string(title),
+                    .content = fmt::format("恭喜您获得{}金币，已为您存入账户。", coins),
+                    .recv_time = sandbox_.date(),
+                    .end_time = sandbox_.date(-kEventDays * kDay)}});
 }
 
 bool FortuneTree::hasClaims(Tree& tree) const {

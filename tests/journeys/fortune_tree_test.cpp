@@ -1,6 +1,7 @@
 #include "sandbox/features/fortune_tree.h"
 
 #include "engine/widgets/list_view.h"
+#include "services/session/user_data.h"
 #include "tests/support/world_test.h"
 
 namespace pemo {
@@ -49,6 +50,7 @@ class FortuneTreeJourney : public WorldTest {
 };
 
 TEST_F(FortuneTreeJourney, WaterFertiliseAndLevelUp) {
+  const std::int64_t coins = context().user.getMoney();
   enterTree();
   EXPECT_EQ(text("Txt_water"), "1250G");
   EXPECT_EQ(text("txt_tree"), "再浇水4次，施肥0次，即可领取888000奖励！");
@@ -62,6 +64,8 @@ TEST_F(FortuneTreeJourney, WaterFertiliseAndLevelUp) {
   until([&] { return toast() == "您的发财树已升级，888000奖励已派发至您的邮件！"; }, 10,
         "the reward");
   EXPECT_THAT(waterings(), ElementsAre(100, 1100));
+  EXPECT_EQ(context().user.getMoney(), coins + 888'000);
+  EXPECT_EQ(context().user.getUserData().emails.front().title, "发财树升级奖励");
   untilCalm();
   EXPECT_EQ(tree().level, 2);
   EXPECT_EQ(text("txt_level_reward"), "1880000");
