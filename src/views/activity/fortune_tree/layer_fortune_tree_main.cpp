@@ -1,4 +1,5 @@
 #include <optional>
+#include <span>
 
 #include <fmt/format.h>
 
@@ -37,6 +38,26 @@ constexpr int kWater = 2;
 
 constexpr std::array kStockButtons{"btn_add_water", "btn_add_water_all", "btn_add_fertilizer"};
 constexpr std::array kWaterButtons{"btn_add_water", "btn_add_water_all"};
+constexpr std::array kFertilizerButtons{"btn_add_fertilizer"};
+
+/// Where a gain lands: its button, icon, stock and hint, the buttons that it locks meanwhile, and
+/// its clip.
+struct GainSpot {
+  const char* button;
+  const char* icon;
+  const char* text;
+  const char* hint;
+  std::span<const char* const> locked;
+  const char* clip;
+  const char* animation;
+};
+
+constexpr GainSpot kWaterGain{"btn_add_water",  "img_water",   "Txt_water",
+                              "img_hand_water", kWaterButtons, "increase_water_anim",
+                              "increase_anim"};
+constexpr GainSpot kFertilizerGain{
+    "btn_add_fertilizer", "img_fertilizer",       "Txt_fertilizer",     "img_hand_fertilizer",
+    kFertilizerButtons,   "fertilizer_animation", "increase_fertilizer"};
 
 /// Shrinks a label to `width`, and gives back its full size when it fits.
 void fitWidth(Label& label, float width) {
@@ -345,65 +366,51 @@ class LayerFortuneTreeMain final : public UIBase {
   }
 
   void increaseWaterAni(int increase, int left) {
-    Node& button = node("btn_add_water");
-    Node& icon = button.findNode("img_water");
-    auto& clip = button.addChild(
-        button.make<ClipPlayer>(fmt::format("{}increase_water_anim.json", kClips)), kAboveButton);
-    clip.setPosition(icon.position());
-    clip.on(ClipEvent::Kind::start, [this, &icon](const ClipEvent&) {
-      icon.hide();
-      node("Txt_water").hide();
-      node("img_hand_water").hide();
-      for (const char* name : kWaterButtons) node<Widget>(name).setTouchable(false);
-    });
-    flyIncreaseNum(clip, increase);
-    audio().playEffect(fmt::format("{}gain", kFolder));
-    clip.play("increase_anim", [this, &clip, &icon, left] {
-      clip.after(0, [this, &clip, &icon, left] {
-        const std::int64_t stock = std::max(0, left);
-        fitWidth(node<Label>("Txt_water").setText(fmt::format("{}G", stock)), kWaterTextWidth);
-        if (tree_) tree_->left_water_count = stock;
-        clip.after(0.01f, [this, &clip, &icon] {
-          icon.show();
-          node("Txt_water").show();
-          for (const char* name : kWaterButtons) node<Widget>(name).setTouchable(!growing_);
-          clip.removeFromParent();
-        });
-      });
+    playGain(kWaterGain, increase, [this, left] {
+      const std::int64_t stock = std::max(0, left);
+      fitWidth(node<Label>("Txt_water").setText(fmt::format("{}G", stock)), kWaterTextWidth);
+      if (tree_) tree_->left_water_count = stock;
     });
   }
 
   void onFertilizerGained(const event::notify_increase_fertilizer& gain) {
-    Node& button = node("btn_add_fertilizer");
-    Node& icon = button.findNode("img_fertilizer");
-    auto& clip = button.addChild(
-        button.make<ClipPlayer>(fmt::format("{}fertilizer_animation.json", kClips)), kAboveButton);
-    clip.setPosition(icon.position());
-    clip.on(ClipEvent::Kind::start, [this, &icon](const ClipEvent&) {
-      icon.hide();
-      node("Txt_fertilizer").hide();
-      node("img_hand_fertilizer").hide();
-      node<Widget>("btn_add_fertilizer").setTouchable(false);
+    playGain(kFertilizerGain, gain.reply.fertilizer_count, [this, gain] {
+      // A drawn gift carries no stock of its own: it adds to the one shown.
+      const std::int64_t shown = tree_ ? tree_->left_fertilizer_count : 0;
+      const std::int64_t stock = std::max<std::int64_t>(
+          0, gain.is_gift ? shown + gain.reply.fertilizer_count : gain.reply.left_fertilizer_count);
+      setText("Txt_fertilizer", fmt::format("{}d", stock));
+      if (tree_) tree_->left_fertilizer_count = stock;
+      if (gain.is_from_alert && gain.reply.is_get_gift > 0) {
+        ui().pushOnTopLayer("layerFortuneTreeAlert", uiac::ac1,
+                            AlertData{.type = TASK_INVITE_TWO, .name = gain.reply.nickname2});
+      }
     });
-    flyIncreaseNum(clip, gain.reply.fertilizer_count);
+  }
+
+  /// Plays a gain into its stock: `landed` shows the new stock, and a moment later the stock's
+  /// buttons take touches again.
+  void playGain(const GainSpot& spot, int amount, std::function<void()> landed) {
+    Node& button = node(spot.button);
+    Node& icon = button.findNode(spot.icon);
+    auto& clip = button.addChild(
+        button.make<ClipPlayer>(fmt::format("{}{}.json", kClips, spot.clip)), kAboveButton);
+    clip.setPosition(icon.position());
+    clip.on(ClipEvent::Kind::start, [this, &spot, &icon](const ClipEvent&) {
+      icon.hide();
+      node(spot.text).hide();
+      node(spot.hint).hide();
+      for (const char* name : spot.locked) node<Widget>(name).setTouchable(false);
+    });
+    flyIncreaseNum(clip, amount);
     audio().playEffect(fmt::format("{}gain", kFolder));
-    clip.play("increase_fertilizer", [this, &clip, &icon, gain] {
-      clip.after(0, [this, &clip, &icon, gain] {
-        // A drawn gift carries no stock of its own: it adds to the one shown.
-        const std::int64_t shown = tree_ ? tree_->left_fertilizer_count : 0;
-        const std::int64_t stock =
-            std::max<std::int64_t>(0, gain.is_gift ? shown + gain.reply.fertilizer_count
-                                                   : gain.reply.left_fertilizer_count);
-        setText("Txt_fertilizer", fmt::format("{}d", stock));
-        if (tree_) tree_->left_fertilizer_count = stock;
-        if (gain.is_from_alert && gain.reply.is_get_gift > 0) {
-          ui().pushOnTopLayer("layerFortuneTreeAlert", uiac::ac1,
-                              AlertData{.type = TASK_INVITE_TWO, .name = gain.reply.nickname2});
-        }
-        clip.after(0.01f, [this, &clip, &icon] {
+    clip.play(spot.animation, [this, &spot, &clip, &icon, landed = std::move(landed)] {
+      clip.after(0, [this, &spot, &clip, &icon, landed] {
+        landed();
+        clip.after(0.01f, [this, &spot, &clip, &icon] {
           icon.show();
-          node("Txt_fertilizer").show();
-          node<Widget>("btn_add_fertilizer").setTouchable(!growing_);
+          node(spot.text).show();
+          for (const char* name : spot.locked) node<Widget>(name).setTouchable(!growing_);
           clip.removeFromParent();
         });
       });

@@ -123,8 +123,9 @@ void ScratchCards::onOpened(const notify_dragon_fortune_open_guaguacard& reply) 
     return screen_.toastText(reply.result == kNotYet ? "刮奖时间未到，请稍后再试！"
                                                      : "刮奖失败，请稍后再试！");
   }
+  const int card = std::exchange(scratchId_, 0);
+  if (card < 1 || card > std::ssize(cards_)) return;  // Not one that this page asked for.
   const Cards cards = formatScratchInfo(reply.card_state);
-  const int card = scratchId_;
   const int prize = cards[card - 1].content;
 
   Node& panel = node("Node_panel_scratch");
@@ -141,10 +142,10 @@ void ScratchCards::onOpened(const notify_dragon_fortune_open_guaguacard& reply) 
     cards_[card - 1] = {DONE_OPEN, prize};
     drawFace(card);
   });
-  scratch.play("scratch_anim", [this, &scratch, reply, cards, prize] {
-    scratch.after(0, [this, &scratch, reply, cards, prize] {
+  scratch.play("scratch_anim", [this, &scratch, reply, cards, card, prize] {
+    scratch.after(0, [this, &scratch, reply, cards, card, prize] {
       Cards opened = cards;
-      opened[scratchId_ - 1].state = DONE_OPEN;
+      opened[card - 1].state = DONE_OPEN;
       initScratch(opened);
       scratched(reply, prize);
       scratch.after(0.05f, [&scratch] { scratch.removeFromParent(); });
