@@ -96,8 +96,13 @@ class LayerFortuneTreeTaskWater final : public UIBase {
                              NumEx::toOmit(task.total_count, 2)))
         .setVisible(counted);
     row.findNode("img_complete").setVisible(counted);
-    row.findNode<Sprite>("img_icon")
-        .setPicture(fmt::format("{}task_icon{}.png", kFolder, std::clamp(task.task_id, 1, 11)));
+    // Only the tasks that this client knows have an icon.
+    const bool known = task.task_id == kFreeWaterTask || gameOfTask(task.task_id);
+    row.findNode("img_icon").setVisible(known);
+    if (known) {
+      row.findNode<Sprite>("img_icon")
+          .setPicture(fmt::format("{}task_icon{}.png", kFolder, task.task_id));
+    }
     setTaskButton(row.findNode<Button>("btn_task"), task.state);
     if (!fixed) user().getUserData().rangedWaterTasks.insert(task.task_id);
     regEventExt("btn_task", row, [this, task] { onTask(task); });

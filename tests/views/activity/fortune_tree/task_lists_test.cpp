@@ -100,7 +100,8 @@ TEST_F(TreeTaskLists, ARangedClaimRollsOnItsOwnRow) {
   openWater(
       {{.task_id = 1, .state = 3, .water_count_from = 100, .water_count_to = 100},
        {.task_id = 5, .state = 1, .water_count_from = 10, .water_count_to = 50, .ready_num = 1},
-       {.task_id = 9, .state = 2, .water_count_from = 0, .water_count_to = 40}});
+       {.task_id = 9, .state = 2, .water_count_from = 0, .water_count_to = 40},
+       {.task_id = 40, .state = 7, .water_count_from = -5, .water_count_to = 40}});
   server().answer<req_dragon_fortune_get_water>(
       notify_dragon_fortune_get_water{.water_count = 30, .left_water_count = 1030});
   Node* ranged = nullptr;
