@@ -47,9 +47,14 @@ class LayerTreasureMain final : public UIBase {
         regEvent(tierButton(panel, n), [this, n] { changeTier(n); }).closeClickEffect();
       }
     }
-    regEvent("Button_reduce", [this] { setCount(count_ == 1 ? kMostShares : count_ - 1); });
-    regEvent("Button_add", [this] { setCount(count_ == kMostShares ? 1 : count_ + 1); });
-    regEvent("Button_attend", [this] { buy(); });
+    // These give a little under the finger; the tabs and tiers above stay still.
+    node<Widget>("Button_reduce").onClick([this] {
+      setCount(count_ == 1 ? kMostShares : count_ - 1);
+    });
+    node<Widget>("Button_add").onClick([this] {
+      setCount(count_ == kMostShares ? 1 : count_ + 1);
+    });
+    node<Widget>("Button_attend").onClick([this] { buy(); });
 
     showTab();
     buildHomePage();

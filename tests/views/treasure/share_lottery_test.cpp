@@ -58,6 +58,22 @@ TEST_F(ShareLottery, TheCountWrapsAndTheTotalFollows) {
   EXPECT_EQ(text("Text_buy_total_num"), "10000");
 }
 
+TEST_F(ShareLottery, OnlyTheCountAndBuyButtonsGiveUnderTheFinger) {
+  const std::pair<const char*, float> cases[] = {{"Button_reduce", 0.95f},
+                                                 {"Button_add", 0.95f},
+                                                 {"Button_1_second", 1},
+                                                 {"Button_attend", 0.95f}};
+  for (const auto& [path, shrunk] : cases) {
+    SCOPED_TRACE(path);
+    const float rest = driver().find(path)->scale().x;
+    driver().press(path);
+    EXPECT_FLOAT_EQ(driver().find(path)->scale().x, rest * shrunk);
+    driver().release();
+    settle();
+  }
+  EXPECT_TRUE(isVisible("layer_buy_success"));
+}
+
 TEST_F(ShareLottery, BuysWithExactlyEnoughCoinsAndNotWithACoinLess) {
   const auto carry = [&](int coins) {
     account().role.money = coins;
@@ -259,6 +275,19 @@ TEST_F(LotteryDraw, StopsOnTheLuckyNumberAndClosesItself) {
   EXPECT_TRUE(isVisible("Layer_box"));
   step(1);
   EXPECT_FALSE(isVisible("Layer_box"));
+}
+
+TEST_F(LotteryDraw, TheSpinningReelsShowDigitsOnly) {
+  for (int draws = 0; draws < 4; ++draws) {
+    draw(7, 1);
+    for (int column = 1; column <= 3; ++column) {
+      for (Node* cell : driver().find(fmt::format("Panel_roll_{}", column))->children()) {
+        if (const auto* shown = dynamic_cast<NDGrid*>(cell))
+          EXPECT_LE(shown->getIconKey(), lottery::kDigitPictures);
+      }
+    }
+    tap("Layer_box/Button_close");
+  }
 }
 
 TEST_F(LotteryDraw, ANumberBeyondThreeDigitsStillEndsTheDraw) {
