@@ -28,6 +28,11 @@ void fillCommon(Node& row, const RowLook& look, int round, int money) {
   setText(row, "Text_prize", prizeText(money));
 }
 
+void showProgress(const Node& row, int sharesLeft) {
+  row.findNode<LoadingBar>("LoadingBar_1_0").setPercent(100 - percentLeft(sharesLeft));
+  setText(row, "Text_end", progressText(sharesLeft));
+}
+
 template <class Item, class Fill>
 void fill(ListView& list, const Node& rowTemplate, const std::vector<Item>& items, Fill fillRow) {
   list.stopTimer(Timer::kDefaultTag);
@@ -50,6 +55,12 @@ void fill(ListView& list, const Node& rowTemplate, const std::vector<Item>& item
 std::string drawTime(const stime& time) {
   return fmt::format("{}-{}-{} {}:{}:{}", time.year, time.month, time.day, time.hour, time.minute,
                      time.second);
+}
+
+void showOpenProgress(const ListView& list, int sharesLeft) {
+  for (const Node* row : list.items()) {
+    if (row->findNode("Text_end").isVisible()) showProgress(*row, sharesLeft);
+  }
 }
 
 void fillLotteryRows(ListView& list, const Node& rowTemplate,
@@ -82,8 +93,7 @@ void fillLotteryRows(ListView& list, const Node& rowTemplate,
       mark = std::ranges::count(entry.buy_num_list, entry.lucky_num) > 0 ? "zhngjiang"
                                                                          : "weizhongjianh";
     } else {
-      row.findNode<LoadingBar>("LoadingBar_1_0").setPercent(100 - percentLeft(look.sharesLeft));
-      setText(row, "Text_end", progressText(look.sharesLeft));
+      showProgress(row, *look.sharesLeft);
     }
     row.findNode<Sprite>("Image_end").setPicture(fmt::format("res/hall/treasure/{}.png", mark));
     row.findNode<Widget>("Button_all").onClick([onDetails, entry] { onDetails(entry); });

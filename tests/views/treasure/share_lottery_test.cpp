@@ -216,6 +216,23 @@ TEST_F(ShareLottery, EntriesTellWonLostAndOpenRoundsApart) {
   EXPECT_EQ(text("layer_details/Text_buy_num"), "2份");
 }
 
+TEST_F(ShareLottery, RoundBroadcastsMoveOpenEntriesOnWithoutScrollingThePlayerBack) {
+  broadcast(round(), 313);
+  const self_history_item open{.round = round(), .money = 7'000'000, .buy_num_list = {88}};
+  std::vector<self_history_item> entries(40, {.round = 3, .lucky_num = 12, .money = 7'000'000});
+  entries.front() = entries.back() = open;
+  server().answer<req_yiyuan_self_history>(notify_yiyuan_self_history{entries});
+  tap("Button_my");
+  ListView& list = driver().find("ListView_my_award")->as<ListView>();
+  list.jumpToOffset(100);
+  broadcast(round(), 200);  // While the last rows are still coming.
+  step(1);
+  ASSERT_EQ(list.itemCount(), 40u);
+  EXPECT_FLOAT_EQ(list.offset(), 100);
+  for (const std::size_t row : {0u, 39u})
+    EXPECT_EQ(list.item(row).findNode<Label>("Text_end").text(), "完成60%");
+}
+
 TEST_F(ShareLottery, ARefusedEntryClosesTheScreenAndLeavesTheRoom) {
   tap("Button_close");
   sandbox.feature<sandbox::Rooms>().script.refusesEntry = true;
