@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <ranges>
 
 #include "base/num_ex.h"
 #include "engine/widgets/button.h"
@@ -81,7 +82,8 @@ void fillLotteryRows(ListView& list, const Node& rowTemplate,
                      const std::function<void(const self_history_item&)>& onDetails) {
   fill(list, rowTemplate, entries, [look, onDetails](Node& row, const self_history_item& entry) {
     fillCommon(row, look, entry.round, entry.money);
-    setText(row, "Text_people", fmt::format("{}", fmt::join(entry.buy_num_list, "、")));
+    setText(row, "Text_people",
+            fmt::format("{}", fmt::join(entry.buy_num_list | std::views::take(kShares), "、")));
     const bool drawn = entry.lucky_num != 0;
     setText(row, "Text_number", std::to_string(entry.lucky_num));
     row.findNode("Text_number").setVisible(drawn);

@@ -333,6 +333,33 @@ TEST_F(LotteryDraw, ClosingDuringTheSpinShowsNoResult) {
   EXPECT_FALSE(isVisible("not_award"));
 }
 
+/// The entry details, opened as an entry row opens them.
+class LotteryDetails : public WorldTest {
+ protected:
+  void SetUp() override { toHall(); }
+
+  /// An entry of the numbers from `count` down to 1.
+  void open(int count) {
+    self_history_item entry{.round = 9, .money = 7'000'000};
+    for (int number = count; number >= 1; --number) entry.buy_num_list.push_back(number);
+    context().ui.pushLayer("LayerDetails", uiac::ac1, entry);
+    settle();
+  }
+};
+
+TEST_F(LotteryDetails, ALongListScrollsInsideThePanelAndStopsAtARoundsShares) {
+  open(150);
+  const auto& numbers = driver().find("layer_details/buying_number")->as<Label>();
+  const auto& view = driver().find("layer_details/ScrollView_numbers")->as<ScrollView>();
+  EXPECT_FLOAT_EQ(numbers.size().height, 16 * 31);
+  EXPECT_FLOAT_EQ(view.maxOffset(), numbers.size().height - view.size().height);
+  EXPECT_EQ(text("layer_details/Text_buy_num"), "150份");
+  tap("layer_details/btn_confirm");
+
+  open(10'000);
+  EXPECT_TRUE(text("layer_details/buying_number").ends_with("、499、500"));
+}
+
 TEST(LotteryRules, NumberListsSortAndTakeALineForEveryThirtyTwoCharacters) {
   EXPECT_EQ(lottery::numberList({7}), "7");
   EXPECT_EQ(lottery::numberList({12, 5, 300}), "5、12、300");
