@@ -30,6 +30,8 @@ class GameView final : public UIBase {
   WidgetName getWidgetName() const override { return {"layer_gameView"}; }
 
   void updateUI() override {
+    const std::string& address = settings().DOWNLOAD_URL;
+    if (!address.empty()) Share::createUrl(node("preview_qr"), address);
     regEvent("btn_close", [this] { close(uiac::ac2); });
     regEvent("btn_copy", [this] {
       context().host.copy(std::string(kPromotionText));

@@ -22,6 +22,7 @@ class LayerShare final : public UIBase {
 
   void updateUI() override {
     link_ = Share::flagLink(context());
+    if (link_) Share::createUrl(node("preview_qr"), *link_);
     regEvent("closeBtn", [this] { close(uiac::ac2); });
     regEvent("Button_1", [this] { share(); });
     regEvent("Button_2", [this] { share(); });
