@@ -59,7 +59,8 @@ bool Profile::isFit(std::string_view text, int width) const {
 
 void Profile::rename(Connection& client, const req_rename& request) {
   const std::string& name = request.new_name;
-  const bool fit = !name.empty() && name.find(' ') == name.npos && isFit(name, kNameWidth);
+  const bool fit =
+      !refusesNext() && !name.empty() && name.find(' ') == name.npos && isFit(name, kNameWidth);
   if (fit) {
     client.player().role.nickname = name;
     client.sendRoleInfo();
@@ -69,7 +70,7 @@ void Profile::rename(Connection& client, const req_rename& request) {
 
 void Profile::selectHead(Connection& client, const req_select_head_icon& request) {
   const auto head = NumEx::parseAmount(request.new_head_icon);
-  const bool known = head && std::ranges::find(kHeads, *head) != kHeads.end();
+  const bool known = !refusesNext() && head && std::ranges::find(kHeads, *head) != kHeads.end();
   if (known) {
     client.player().role.head_photo = std::to_string(*head);
     client.sendRoleInfo();
@@ -78,7 +79,8 @@ void Profile::selectHead(Connection& client, const req_select_head_icon& request
 }
 
 void Profile::updateSex(Connection& client, const req_update_sex& request) {
-  const bool known = request.new_sex == sex::man || request.new_sex == sex::woman;
+  const bool known =
+      !refusesNext() && (request.new_sex == sex::man || request.new_sex == sex::woman);
   if (known) {
     client.player().role.sex = request.new_sex;
     client.sendRoleInfo();
@@ -87,7 +89,7 @@ void Profile::updateSex(Connection& client, const req_update_sex& request) {
 }
 
 void Profile::updateSignature(Connection& client, const req_update_signature& request) {
-  const bool fit = isFit(request.new_signature, kSignatureWidth);
+  const bool fit = !refusesNext() && isFit(request.new_signature, kSignatureWidth);
   if (fit) {
     client.player().role.signature = request.new_signature;
     client.sendRoleInfo();
@@ -97,7 +99,8 @@ void Profile::updateSignature(Connection& client, const req_update_signature& re
 
 void Profile::updateWechat(Connection& client, const req_update_weixin_id& request) {
   Account& player = client.player();
-  const bool fit = player.role.agent_level != 0 && isFit(request.new_weixin_id, kWechatWidth);
+  const bool fit =
+      !refusesNext() && player.role.agent_level != 0 && isFit(request.new_weixin_id, kWechatWidth);
   if (fit) player.saved.set("wechat", request.new_weixin_id);
   client.send(notify_update_weixin_id_result{outcome(fit)});
 }
@@ -105,7 +108,7 @@ void Profile::updateWechat(Connection& client, const req_update_weixin_id& reque
 void Profile::updateQq(Connection& client, const req_update_qq& request) {
   Account& player = client.player();
   const std::string& qq = request.new_qq;
-  const bool fit = player.role.agent_level != 0 && qq.size() <= kQqDigits &&
+  const bool fit = !refusesNext() && player.role.agent_level != 0 && qq.size() <= kQqDigits &&
                    std::ranges::all_of(qq, StringEx::isDigit);
   if (fit) player.saved.set("qq", qq);
   client.send(notify_update_qq_result{outcome(fit)});

@@ -17,6 +17,9 @@ class Profile final : public Feature {
 
   explicit Profile(Sandbox& sandbox);
 
+  /// So many of the next profile edits are refused, as by a server that is busy.
+  int refusals = 0;
+
   /// The end of an account's VIP service in seconds, 0 if it never had one.
   static std::int64_t vipUntil(const Account& account);
 
@@ -33,6 +36,8 @@ class Profile final : public Feature {
   /// Whether a text may stand on a profile: whole characters of the basic plane, no control
   /// characters, no banned words, and at most `width` wide.
   bool isFit(std::string_view text, int width) const;
+  /// Takes one of the refusals that a test asked for.
+  bool refusesNext() { return refusals > 0 && refusals-- > 0; }
   std::int64_t today() const;
 };
 

@@ -46,9 +46,9 @@ class LayerInfoHead final : public UIBase {
         if (place >= kHeads.size()) continue;
         const int head = kHeads[place];
         slot.setPicture(CommonFunc::headPicture(stage(), std::to_string(head)));
-        slot.setTouchable(true).onRelease([this, &slot, head] { choose(slot, head); });
+        slot.setTouchable(true).onRelease([this, &slot, &copy, head] { choose(slot, copy, head); });
         slot.show();
-        slots_.push_back({&slot, head});
+        slots_.push_back({&slot, &copy, head});
       }
     }
     markChosen();
@@ -57,20 +57,21 @@ class LayerInfoHead final : public UIBase {
   /// Heads that are not among the built-in ones get no marker.
   void markChosen() {
     node("image_head_select").hide();
-    for (const auto& [slot, head] : slots_) {
-      if (NumEx::parseInteger(chosen_) == head) mark(*slot);
+    for (const auto& [slot, row, head] : slots_) {
+      if (NumEx::parseInteger(chosen_) == head) mark(*slot, *row);
     }
   }
 
-  void choose(Sprite& slot, int head) {
-    mark(slot);
+  void choose(Sprite& slot, Node& row, int head) {
+    mark(slot, row);
     chosen_ = std::to_string(head);
   }
 
-  void mark(Sprite& slot) {
+  /// The marker rides on the row, since the slot clips its picture to a circle.
+  void mark(const Sprite& slot, Node& row) {
     Node& marker = node("image_head_select");
-    marker.changeParentNode(slot);
-    marker.setPosition(slot.size().centre()).setZOrder(1).show();
+    marker.changeParentNode(row);
+    marker.setPosition(row.toLocal(slot.getWorldPos())).setZOrder(1).show();
   }
 
   void reqSelectHeadIcon() {
@@ -86,7 +87,12 @@ class LayerInfoHead final : public UIBase {
   }
 
   std::string chosen_;
-  std::vector<std::pair<Sprite*, int>> slots_;  ///< Children of the list, which the screen owns.
+  struct Slot {
+    Sprite* picture;
+    Node* row;
+    int head;
+  };
+  std::vector<Slot> slots_;  ///< In the list, which the screen owns.
 };
 
 }  // namespace

@@ -16,20 +16,21 @@ class HeadPicker : public WorldTest {
     open("LayerInfoHead");
     server().forgetReceived();
   }
-  /// The slot that holds the marker, as its row and its name.
-  std::string marked() {
+  /// Whether the marker stands on the slot at `path`.
+  bool isMarked(std::string_view path) {
     const Node* marker = driver().find("image_head_select");
-    if (!marker->isShown()) return "";
-    return marker->parent()->parent()->name() + "/" + marker->parent()->name();
+    const Vec2 offset = marker->getWorldPos() - driver().find(path)->getWorldPos();
+    return marker->isShown() && std::abs(offset.x) < 1 && std::abs(offset.y) < 1;
   }
+  bool isMarkerShown() { return driver().find("image_head_select")->isShown(); }
 };
 
 TEST_F(HeadPicker, MarksTheHeadAndSendsTheOneTouchedLast) {
   openPicker();
-  EXPECT_EQ(marked(), "row_1/image_head_101");
+  EXPECT_TRUE(isMarked("row_1/image_head_101"));
   tap("row_2/image_head_103");
   tap("row_3/image_head_102");
-  EXPECT_EQ(marked(), "row_3/image_head_102");
+  EXPECT_TRUE(isMarked("row_3/image_head_102"));
   tap("btn_confirm");
   EXPECT_EQ(server().received<req_select_head_icon>().at(0).new_head_icon, "2002");
   EXPECT_FALSE(isVisible("layer_player_info_head"));
@@ -38,7 +39,7 @@ TEST_F(HeadPicker, MarksTheHeadAndSendsTheOneTouchedLast) {
 
 TEST_F(HeadPicker, ClosingSendsNothing) {
   openPicker();
-  tap("row_4/image_head_104");
+  tap("row_2/image_head_104");
   tap("btn_close");
   EXPECT_FALSE(isVisible("layer_player_info_head"));
   EXPECT_THAT(server().received<req_select_head_icon>(), IsEmpty());
@@ -48,7 +49,7 @@ TEST_F(HeadPicker, AHeadOutsideTheSixteenHasNoMarkerAndIsRefusedWithATip) {
   for (const std::string head : {"3005", "../1001", ""}) {
     context().user.getUserData().roleInfo.head_photo = head;
     openPicker();
-    EXPECT_EQ(marked(), "") << head;
+    EXPECT_FALSE(isMarkerShown()) << head;
     tap("btn_confirm");
     EXPECT_EQ(server().received<req_select_head_icon>().at(0).new_head_icon, head);
     EXPECT_EQ(confirmTip(), "头像修改失败，请重新选择");
@@ -63,7 +64,7 @@ TEST_F(HeadPicker, ARefusalPutsTheMarkerBackOnTheOwnHead) {
   tap("row_2/image_head_101");
   tap("btn_confirm");
   EXPECT_EQ(confirmTip(), "头像修改失败，请重新选择");
-  EXPECT_EQ(marked(), "row_1/image_head_101");
+  EXPECT_TRUE(isMarked("row_1/image_head_101"));
 }
 
 }  // namespace
