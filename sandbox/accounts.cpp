@@ -92,6 +92,8 @@ void Accounts::addFirstAccounts() {
   agent.role.mobile = kAgentName;
   agent.role.agent_level = 1;
   agent.role.money = 52'000'000;
+  agent.role.bank_money = 180'000'000;
+  agent.role.sex = sex::woman;
   agent.role.head_photo = "2003";
   agent.role.signature = "诚信经营，秒到账";
   agent.saved.set("wechat", "pemo_agent01").set("qq", "800123456");
