@@ -27,6 +27,7 @@ class Layer_hall_customer_service final : public UIBase {
     userid_ = std::to_string(user().getRoleID());
     setText("txt_id", userid_);
     addBtnTouchEvent();
+    showTab(true);
     startTimer("customer_status", kPollSeconds, [this] { return update(); });
   }
 
