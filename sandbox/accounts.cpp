@@ -67,6 +67,7 @@ Accounts::Accounts(std::filesystem::path file) : file_(std::move(file)) {
     for (const Json& account : accounts.items()) all_.push_back(fromJson(account));
   }
   if (all_.empty()) addFirstAccounts();
+  if (!byName(kAgentName)) addAgentAccount();
 }
 
 void Accounts::addFirstAccounts() {
@@ -85,7 +86,9 @@ void Accounts::addFirstAccounts() {
     other.password = {};
     other.role.nickname = nickname;
   }
+}
 
+void Accounts::addAgentAccount() {
   // An agent, who sells coins to other players and shows a WeChat id and a QQ number to them.
   Account& agent = create(AccountType::normal, std::string(kAgentName), kReadyPassword);
   agent.role.nickname = "金牌代理";

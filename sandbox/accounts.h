@@ -67,6 +67,8 @@ class Accounts {
 
  private:
   void addFirstAccounts();
+  /// Also into an older file, which lacks it.
+  void addAgentAccount();
 
   std::filesystem::path file_;
   std::deque<Account> all_;

@@ -1,4 +1,5 @@
 #include "platform/key_value_store.h"
+#include "platform/silent_audio.h"
 #include "services/session/user_data.h"
 #include "tests/support/world_test.h"
 
@@ -24,6 +25,20 @@ TEST_F(HallSettings, AFirstStartShowsBothSwitchesOnAndStoresThem) {
   EXPECT_TRUE(isVisible("off_effect"));
   EXPECT_FALSE(isVisible("on_effect"));
   EXPECT_EQ(context().store.getInteger("AudioEffect"), 2);
+}
+
+TEST_F(HallSettings, MusicSwitchedOffAndOnResumesTheHallsTrack) {
+  const SilentAudio::Record& audio = driver().audio().record();
+  const int starts = audio.musicStarts;
+  open("LayerHallSetting");
+  tap("CheckBox_music");
+  EXPECT_TRUE(audio.musicPaused);
+  EXPECT_TRUE(isVisible("off_music"));
+  tap("CheckBox_music");
+  EXPECT_FALSE(audio.musicPaused);
+  EXPECT_THAT(audio.music, testing::HasSubstr("bg_hall"));
+  EXPECT_EQ(audio.musicStarts, starts);
+  EXPECT_EQ(context().store.getInteger("AudioSound"), 1);
 }
 
 TEST_F(HallSettings, ShowsTheAccountWithTheVersionAsStoredAndAMaskedPhone) {
