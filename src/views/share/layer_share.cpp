@@ -1,10 +1,12 @@
 #include "base/random_source.h"
 #include "platform/host_bridge.h"
 #include "protocol/records/task.h"
+#include "services/audio/audio_mgr.h"
 #include "services/events/msg_event.h"
 #include "services/network/net_mgr.h"
 #include "ui/screen_registry.h"
 #include "ui/share_link.h"
+#include "ui/widgets/coin_shower.h"
 #include "views/share/screens.h"
 
 namespace pemo {
@@ -50,8 +52,10 @@ class LayerShare final : public UIBase {
   void askReward() { net().sendSyn(wx_share_req{}, this, &LayerShare::onReward); }
 
   void onReward(const notify_wx_share& reply) {
-    toastText(reply.money == 0 ? "您已领取过该奖励！"
-                               : fmt::format("恭喜您获得{}金币！", reply.money));
+    if (reply.money == 0) return toastText("您已领取过该奖励！");
+    toastText(fmt::format("恭喜您获得{}金币！", reply.money));
+    audio().playEffect("res/hall/share/reward");
+    showerCoins(*this);
   }
 
   std::optional<std::string> link_;

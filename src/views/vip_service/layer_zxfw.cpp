@@ -1,7 +1,9 @@
 #include "protocol/records/vip.h"
+#include "services/audio/audio_mgr.h"
 #include "services/network/net_mgr.h"
 #include "ui/screen_registry.h"
 #include "ui/ui_mgr.h"
+#include "ui/widgets/coin_shower.h"
 #include "views/vip_service/screens.h"
 
 namespace pemo {
@@ -30,7 +32,10 @@ class LayerZxfw final : public UIBase {
  private:
   /// The server tells no reason for a refusal; the only one a player can mend is a short purse.
   void onBought(const notify_buy_vip& reply) {
-    toastText(reply.result == kBought ? "购买成功！" : "金币不足,请充值！");
+    if (reply.result != kBought) return toastText("金币不足,请充值！");
+    toastText("购买成功！");
+    audio().playEffect("res/hall/vip_service/bought");
+    showerCoins(*this);
   }
 };
 

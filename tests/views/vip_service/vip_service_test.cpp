@@ -1,3 +1,4 @@
+#include "platform/silent_audio.h"
 #include "protocol/records/vip.h"
 #include "sandbox/features/profile.h"
 #include "services/session/user_data.h"
@@ -16,6 +17,7 @@ TEST_F(VipService, ABuyChargesTheCoinsAndEveryRefusalReadsAsAShortPurse) {
   const int before = account().role.money;
   tap("Button_buy");
   EXPECT_EQ(toast(), "购买成功！");
+  EXPECT_THAT(driver().audio().record().effects, testing::Contains(testing::HasSubstr("bought")));
   EXPECT_TRUE(isVisible("layer_zxfw"));
   EXPECT_EQ(account().role.money, before - sandbox::Profile::kVipPrice);
   EXPECT_EQ(context().user.getRoleInfo().money, account().role.money);
