@@ -39,6 +39,7 @@ class LayerPlayerInfoMain final : public UIBase {
                                    std::min<std::uint64_t>(role().bank_money, INT64_MAX))));
     setText("text_id", std::to_string(role().id));
     node("Panel_dailiweixin").setVisible(user().isAgent());
+    node("Panel_tips").setVisible(!user().isAgent());
     if (user().isAgent()) {
       contacts_.emplace(*this, [this](bool accepted) { onAnswer(accepted); });
       contacts_->reqContacts();
