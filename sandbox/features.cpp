@@ -1,5 +1,6 @@
 #include "sandbox/features/activities.h"
 #include "sandbox/features/bank.h"
+#include "sandbox/features/bet_rebate.h"
 #include "sandbox/features/christmas.h"
 #include "sandbox/features/config_service.h"
 #include "sandbox/features/fortune_tree.h"
@@ -11,6 +12,7 @@
 #include "sandbox/features/queen.h"
 #include "sandbox/features/rankings.h"
 #include "sandbox/features/red_packets.h"
+#include "sandbox/features/redeem.h"
 #include "sandbox/features/rooms.h"
 #include "sandbox/features/share_lottery.h"
 #include "sandbox/features/sign_in.h"
@@ -45,6 +47,8 @@ void Sandbox::addFeatures() {
   add<Activities>();
   add<ChristmasYear>();
   add<FortuneTree>();
+  add<BetRebate>();
+  add<Redeem>();
 }
 
 }  // namespace pemo::sandbox

@@ -52,6 +52,8 @@ TEST_F(HallMain, ShowsThePlayerAndFollowsPushes) {
 }
 
 TEST_F(HallMain, TheMailDotShowsForUnreadMailAndForCoinsLeftInOne) {
+  sandbox.accounts.ready().saved.set(
+      "mail", Json::parse(R"({"next": 1, "mails": [], "read": []})", "empty box"));
   toHall();
   EXPECT_FALSE(isVisible("btn_mail/red"));
   push(notify_new_email{{.email_id = "3"}});
