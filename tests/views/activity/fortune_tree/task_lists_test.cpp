@@ -129,6 +129,31 @@ TEST_F(TreeTaskLists, ARangedClaimRollsOnItsOwnRow) {
   EXPECT_EQ(server().received<req_dragon_fortune_get_water>().back().task_id, 5);
 }
 
+TEST_F(TreeTaskLists, ARollHoldsThePageUntilItsWaterIsShown) {
+  Heard& heard = listen();
+  openWater(
+      {{.task_id = 5, .state = 1, .water_count_from = 10, .water_count_to = 50, .ready_num = 1},
+       {.task_id = 1, .state = 1, .water_count_from = 100, .water_count_to = 100}});
+  server().answer<req_dragon_fortune_get_water>(
+      notify_dragon_fortune_get_water{.water_count = 35, .left_water_count = 1035});
+  Node& ranged = *driver().find("ListView_rank")->as<ListView>().items()[1];
+  ASSERT_EQ(ranged.tag(), 5);
+  driver().tapAt(ranged.findNode("btn_task").getWorldPos());
+  step(0.1);
+  // 35 of a range of 10 to 50 is three and a half rounds: the roll runs from 35 to 175.
+  const int rolled = std::stoi(*ranged.findNode<Widget>("txt_getwater").shownText());
+  EXPECT_GE(rolled, 35);
+  EXPECT_LE(rolled, 175);
+  tap("btn_getall");
+  tap("btn_close");
+  until([&] { return toast() == "恭喜您成功领取35G水滴！"; }, 2, "the toast");
+  settle();
+  EXPECT_THAT(server().received<req_dragon_fortune_get_water>(), SizeIs(1));
+  EXPECT_TRUE(isVisible("layer_fortunetree_task_water"));
+  ASSERT_THAT(heard.water, SizeIs(1));
+  EXPECT_EQ(heard.water[0].increase_water_count, 35);
+}
+
 TEST_F(TreeTaskLists, ClaimAllClosesAndRefusalsStay) {
   Heard& heard = listen();
   openWater({{.task_id = 1, .state = 1, .water_count_from = 100, .water_count_to = 100}});
