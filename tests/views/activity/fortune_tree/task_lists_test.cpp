@@ -236,5 +236,29 @@ TEST_F(TreeTaskLists, FertiliserClaimsAndTheirWays) {
   EXPECT_EQ(draw.task_id, 2);
 }
 
+TEST_F(TreeTaskLists, AFertiliserTaskToDoLeadsToItsPage) {
+  struct Case {
+    int task;
+    const char* opened;
+    bool treeStays;
+  };
+  for (const Case& c : {Case{1, "layer_shop", false}, Case{2, "layer_fortunetree_invite", true}}) {
+    open("layerFortuneTreeMain");
+    settle();
+    server().answer<req_dragon_fortune_get_fertilizer_list>(
+        notify_dragon_fortune_get_fertilizer_list{
+            .fertilizer_task = {{.task_id = c.task, .state = 2}}});
+    open("layerFortuneTreeTaskFertilizer");
+    settle();
+    tap("ListView_rank/btn_task");
+    settle();
+    EXPECT_FALSE(isVisible("layer_fortunetree_task_fertilizer")) << c.task;
+    EXPECT_EQ(isVisible("layer_fortunetree_main"), c.treeStays) << c.task;
+    EXPECT_EQ(context().ui.getCurLayer()->layerName(), c.opened);
+    context().ui.closeAllLayers();
+    settle();
+  }
+}
+
 }  // namespace
 }  // namespace pemo
