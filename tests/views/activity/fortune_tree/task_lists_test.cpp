@@ -154,6 +154,23 @@ TEST_F(TreeTaskLists, ARollHoldsThePageUntilItsWaterIsShown) {
   EXPECT_EQ(heard.water[0].increase_water_count, 35);
 }
 
+TEST_F(TreeTaskLists, ARangeFromNothingRollsUpToTheAmount) {
+  openWater({{.task_id = 6, .state = 1, .water_count_from = 0, .water_count_to = 40}});
+  server().answer<req_dragon_fortune_get_water>(
+      notify_dragon_fortune_get_water{.water_count = 25, .left_water_count = 125});
+  tap("ListView_rank/btn_task");
+  std::set<int> rolled;
+  for (int frame = 0; frame < 30; ++frame) {
+    step(0.02);
+    const std::string shown = text("ListView_rank/txt_getwater");
+    if (shown != "?" && shown != "25G") rolled.insert(std::stoi(shown));
+  }
+  ASSERT_THAT(rolled, testing::Not(IsEmpty()));
+  EXPECT_GE(*rolled.begin(), 0);
+  EXPECT_LE(*rolled.rbegin(), 25);
+  until([&] { return toast() == "恭喜您成功领取25G水滴！"; }, 2, "the toast");
+}
+
 TEST_F(TreeTaskLists, ClaimAllClosesAndRefusalsStay) {
   Heard& heard = listen();
   openWater({{.task_id = 1, .state = 1, .water_count_from = 100, .water_count_to = 100}});
