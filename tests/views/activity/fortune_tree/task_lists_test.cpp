@@ -171,6 +171,21 @@ TEST_F(TreeTaskLists, ARangeFromNothingRollsUpToTheAmount) {
   until([&] { return toast() == "恭喜您成功领取25G水滴！"; }, 2, "the toast");
 }
 
+TEST_F(TreeTaskLists, ATaskOnceRangedRollsForTheRestOfTheSession) {
+  openWater({{.task_id = 7, .state = 2, .water_count_from = 10, .water_count_to = 30}});
+  context().ui.closeLayerByName("layer_fortunetree_task_water", uiac::none);
+  settle();
+  openWater(
+      {{.task_id = 7, .state = 1, .water_count_from = 20, .water_count_to = 20, .ready_num = 1}});
+  server().answer<req_dragon_fortune_get_water>(
+      notify_dragon_fortune_get_water{.water_count = 20, .left_water_count = 120});
+  tap("ListView_rank/btn_task");
+  step(0.1);
+  // Its bounds are now equal: it rolls through the one amount, without its unit.
+  EXPECT_EQ(text("ListView_rank/txt_getwater"), "20");
+  until([&] { return toast() == "恭喜您成功领取20G水滴！"; }, 2, "the toast");
+}
+
 TEST_F(TreeTaskLists, ClaimAllClosesAndRefusalsStay) {
   Heard& heard = listen();
   openWater({{.task_id = 1, .state = 1, .water_count_from = 100, .water_count_to = 100}});
