@@ -101,8 +101,15 @@ TEST_F(LotteryJourney, AFaultyRoundListIsHeldInBounds) {
   tap("closeBtn");
   open("LayerYearAwardMain");
   EXPECT_EQ(text("txt_total"), "0");
-  EXPECT_EQ(text("round_194"), "本期");
-  EXPECT_FALSE(driver().find("round_0"));
+  // The newest rounds only, and "本期" is still the one on sale.
+  EXPECT_EQ(text("round_999994"), "本期");
+  step(5);
+  EXPECT_TRUE(driver().find("round_999795"));
+  EXPECT_FALSE(driver().find("round_999794"));
+  tap("round_999993");
+  EXPECT_FALSE(driver().isEnabled("btn_buy"));
+  tap("round_999994");
+  EXPECT_TRUE(driver().isEnabled("btn_buy"));
   EXPECT_FALSE(context().busy.LoadingUIMgr.isShown());
 }
 

@@ -69,12 +69,13 @@ class LayerYearAwardMain final : public UIBase {
     net().sendSyn(req_crowd_funding_info{.round = round_}, this, &LayerYearAwardMain::updateInfo);
   }
 
-  int newestRound() const { return info_->rounds + info_->min_round - 1; }
+  /// The round on sale, which "本期" stands for. Wide, as the server's two figures may not add up
+  /// within an int.
+  std::int64_t newestRound() const { return std::int64_t{info_->rounds} + info_->min_round - 1; }
 
   void updateInfo(const notify_crowd_funding_info& reply) {
     context().busy.LoadingUIMgr.close(std::string(kWait));
     info_ = reply;
-    info_->rounds = std::clamp(reply.rounds, 0, kMostRounds);
     node<Label>("txt_win1").setText(NumEx::toOmit(reply.bonus1));
     node<Label>("txt_win2").setText(NumEx::toOmit(reply.bonus2));
     node<Label>("txt_win3").setText(NumEx::toOmit(reply.bonus3));
@@ -114,11 +115,14 @@ class LayerYearAwardMain final : public UIBase {
   void makeRoundEntries() {
     entries_.clear();
     roundCells_.clear();
-    for (int i = 1; i <= info_->rounds; ++i) {
-      const int round = newestRound() + 1 - i;
+    // The newest rounds only, should the server count more than any list can show.
+    const int listed = std::clamp(info_->rounds, 0, kMostRounds);
+    for (int i = 1; i <= listed; ++i) {
+      const std::int64_t round = newestRound() + 1 - i;
       // A number that no round can have is a fault of the list, not a round to offer.
-      if (round <= 0) continue;
-      entries_.push_back({i == 1 ? "本期" : fmt::format("第{}期", round), round});
+      if (round <= 0 || !std::in_range<int>(round)) continue;
+      const int number = static_cast<int>(round);
+      entries_.push_back({i == 1 ? "本期" : fmt::format("第{}期", number), number});
     }
   }
 
