@@ -188,6 +188,8 @@ void GameMgr::onLeaveRoomResult(const notify_leave_room_result&) {
 void GameMgr::showGifCardTips() { pushCardTips(context_.ui); }
 
 void GameMgr::onCardLeftScore(const notify_game_card_leftscore& reply) {
+  // A reply that comes after the card game has ended has nobody left to ask.
+  if (!isInRoom() || !context_.user.getUserData().isFromGifCardEnterGame) return;
   pushCardTips(context_.ui, BackpackTipsArgument(reply));
 }
 
