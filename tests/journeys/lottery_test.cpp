@@ -95,6 +95,21 @@ TEST_F(LotteryJourney, CountsOutsideOneToTenNeverLeaveThePage) {
   EXPECT_TRUE(driver().isEnabled("Button_buy"));
 }
 
+TEST_F(LotteryJourney, APurchaseLostWithTheConnectionMayBeMadeAgainOnceItIsBack) {
+  const int sold = lottery().current().sold;
+  tap("btn_buy");
+  server().faults.silent = true;
+  tap("Button_buy");
+  EXPECT_FALSE(driver().isEnabled("Button_buy"));
+  server().faults.silent = false;
+  server().dropConnections();
+  until([this] { return driver().isEnabled("Button_buy"); }, 30, "the reconnect");
+  EXPECT_EQ(text("txt_remain"), "本期您已购 0/10");
+  tap("Button_buy");
+  EXPECT_FALSE(isVisible("layer_yearAwardBuy"));
+  EXPECT_EQ(lottery().current().sold, sold + 1);
+}
+
 TEST_F(LotteryJourney, AFaultyRoundListIsHeldInBounds) {
   server().answer<req_crowd_funding_info>(
       notify_crowd_funding_info{.rounds = 1'000'000, .min_round = -5, .total = 0});
