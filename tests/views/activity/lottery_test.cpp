@@ -52,6 +52,17 @@ TEST_F(Lottery, TheRoundListRunsFromTheNewestAndTheFirstRequestAsksForTheCurrent
   EXPECT_TRUE(driver().isEnabled("btn_buy"));
 }
 
+TEST_F(Lottery, ARoundWithoutBuyersStopsTheRowsOfTheLastOneStillComingIn) {
+  notify_crowd_funding_info crowded{.rounds = 2, .min_round = 1, .total = 1000, .sold = 200};
+  crowded.buy_list.assign(200, {.nickname = "甲", .count = 1});
+  showRound(crowded);
+  server().answer<req_crowd_funding_info>(
+      notify_crowd_funding_info{.rounds = 2, .min_round = 1, .total = 1000});
+  tap("round_1");
+  step(4);
+  EXPECT_EQ(driver().find("recordList")->as<ListView>().itemCount(), 0u);
+}
+
 TEST_F(Lottery, SixRoundsBringTheArrows) {
   showRound({.rounds = 6, .min_round = 1, .total = 10});
   EXPECT_TRUE(isVisible("btn_up"));

@@ -126,13 +126,19 @@ class LayerYearAwardMain final : public UIBase {
     }
   }
 
-  void showBuyers(const std::vector<crowd_funding_buy_item>& buyers) {
+  /// Also stops the rows of an earlier reply that are still coming in.
+  ListView& clearBuyers() {
     auto& list = node<ListView>("recordList");
-    if (buyers.empty()) return list.removeAllItems();
-    const std::vector<crowd_funding_buy_item> rows(buyers.rbegin(), buyers.rend());
-    const Tables& tables = context().tables;
     list.stopTimer(Timer::kDefaultTag);
     list.removeAllItems();
+    return list;
+  }
+
+  void showBuyers(const std::vector<crowd_funding_buy_item>& buyers) {
+    ListView& list = clearBuyers();
+    if (buyers.empty()) return;
+    const std::vector<crowd_funding_buy_item> rows(buyers.rbegin(), buyers.rend());
+    const Tables& tables = context().tables;
     DynamicLoadListView(
         list, rows.size(),
         [&cell = node("listCell"), &tables, rows](std::size_t index) {
@@ -210,7 +216,7 @@ class LayerYearAwardMain final : public UIBase {
   }
 
   void onStateChange(const notify_crowd_funding_state_change&) {
-    if (info_ && info_->status == kWaitsForDraw) node<ListView>("recordList").removeAllItems();
+    if (info_ && info_->status == kWaitsForDraw) clearBuyers();
     round_ = 0;
     request();
   }
