@@ -74,10 +74,13 @@ TEST_F(ChallengeCardJourney, AQueenCardIsPlayedOnItsOwnMoneyAndLeavesTheCoinsAlo
   until([&] { return table.shown("myCoin") == card; }, 3, "the card's balance");
   EXPECT_EQ(account().role.money, coinsBefore_);
 
+  // An impatient thumb asks twice, and one cancel still returns to the game.
+  driver().tap("Button_close");
   driver().tap("Button_close");
   settle();
   EXPECT_THAT(text("Text_1"), testing::StartsWith("您累计赢取还差"));
   tap("Button_qx");
+  EXPECT_FALSE(context().ui.getLayerByName("layer_backpack_tip"));
   driver().tap("Button_close");
   settle();
   tap("Button_qr");
@@ -86,7 +89,7 @@ TEST_F(ChallengeCardJourney, AQueenCardIsPlayedOnItsOwnMoneyAndLeavesTheCoinsAlo
   EXPECT_FALSE(session().isFromGifCardEnterGame);
   EXPECT_EQ(context().user.getMoney(), coinsBefore_);
   EXPECT_EQ(account().role.money, coinsBefore_);
-  EXPECT_EQ(server().received<req_game_card_leftscore>().size(), 2u);
+  EXPECT_EQ(server().received<req_game_card_leftscore>().size(), 3u);
 
   // A left score that comes after the game has ended opens nothing over the hall.
   server().push(notify_game_card_leftscore{.leftscore = 5});
