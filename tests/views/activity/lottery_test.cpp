@@ -83,6 +83,14 @@ TEST_F(Lottery, OnlyTheFirstWinnerTellsWhetherTheRoundIsDrawn) {
   EXPECT_FLOAT_EQ(bar(), 0);
 }
 
+TEST_F(Lottery, ADrawDaysAwayCountsInWholeSeconds) {
+  constexpr int kDays = 23 * 24 * 60 * 60;
+  showRound(
+      {.rounds = 1, .min_round = 1, .total = 10, .status = 1, .round_time = inSeconds(kDays)});
+  EXPECT_THAT(text("Text_time"), testing::MatchesRegex("[0-9]+"));
+  EXPECT_NEAR(std::stoll(text("Text_time")), kDays, 2);
+}
+
 TEST_F(Lottery, ADrawTimeThatHasPassedStartsNoCountdown) {
   showRound({.rounds = 1, .min_round = 1, .total = 10, .status = 1, .round_time = inSeconds(-5)});
   EXPECT_FALSE(isVisible("btn_open"));

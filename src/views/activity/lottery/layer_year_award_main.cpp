@@ -198,7 +198,9 @@ class LayerYearAwardMain final : public UIBase {
       text.setText("0");
       return onCountDownEnd();
     }
-    CountDownText(text, static_cast<float>(left), 1, {}, [this] { onCountDownEnd(); });
+    // A plain whole number, also for a draw that is days away.
+    const auto showLeft = [&text](float seconds) { text.setText(fmt::format("{:.0f}", seconds)); };
+    CountDownText(text, static_cast<float>(left), 1, showLeft, [this] { onCountDownEnd(); });
   }
 
   void onCountDownEnd() {
