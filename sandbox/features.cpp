@@ -1,4 +1,5 @@
 #include "sandbox/features/activities.h"
+#include "sandbox/features/activity_hub.h"
 #include "sandbox/features/bank.h"
 #include "sandbox/features/christmas.h"
 #include "sandbox/features/config_service.h"
@@ -17,6 +18,7 @@
 #include "sandbox/features/sms.h"
 #include "sandbox/features/tasks.h"
 #include "sandbox/features/upgrade.h"
+#include "sandbox/features/welfare.h"
 #include "sandbox/features/zorav.h"
 #include "sandbox/sandbox.h"
 
@@ -45,6 +47,8 @@ void Sandbox::addFeatures() {
   add<Activities>();
   add<ChristmasYear>();
   add<FortuneTree>();
+  add<ActivityHub>();
+  add<Welfare>();
 }
 
 }  // namespace pemo::sandbox
