@@ -6,16 +6,22 @@
 
 namespace pemo::Share {
 
-void savePoster(UIBase& screen, const Poster& poster, std::string_view link) {
+void savePoster(UIBase& screen, const Poster& poster, std::string_view link,
+                std::function<void(bool saved)> onDone) {
   constexpr float kWriteSeconds = 0.3f;
   const auto file = makePoster(screen.context(), poster, link);
-  if (!file) return screen.toastText(std::string(kAlbumRefused));
-  screen.after(kWriteSeconds, [&screen, path = file->string()] {
+  if (!file) {
+    screen.toastText(std::string(kAlbumRefused));
+    if (onDone) onDone(false);
+    return;
+  }
+  screen.after(kWriteSeconds, [&screen, path = file->string(), onDone = std::move(onDone)] {
     const PhotoResult result =
         screen.context().host.savePhoto(path.starts_with('/') ? path.substr(1) : path);
     // iOS takes the picture and reports later; the other answers are final.
     const bool saved = result == PhotoResult::saved || result == PhotoResult::unknow;
     screen.toastText(std::string(saved ? kSavedToAlbum : kAlbumRefused));
+    if (onDone) onDone(saved);
   });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "ui/share_link.h"
@@ -16,8 +17,9 @@ inline constexpr std::string_view kSavedToAlbum = "已保存到手机相册,请�
 inline constexpr std::string_view kAlbumRefused = "保存失败，请检查相册权限或使用手机截图!";
 
 /// Makes the poster, and 0.3 s later, while `screen` is still open, hands the file to the album and
-/// says what the album did. The wait lets a phone finish writing the file.
-void savePoster(UIBase& screen, const Poster& poster, std::string_view link);
+/// says what the album did; `onDone` hears it too. The wait lets a phone finish writing the file.
+void savePoster(UIBase& screen, const Poster& poster, std::string_view link,
+                std::function<void(bool saved)> onDone = {});
 
 }  // namespace Share
 }  // namespace pemo
