@@ -67,10 +67,12 @@ Activities::Activities(Sandbox& sandbox) : Feature(sandbox) {
 
   RandomSource& random = sandbox.random;
   for (int i = 0; i < 10; ++i) {
-    const std::string name = masked(kPlayers[i]);
     const stime when = sandbox.date(600 * (i + 1));
-    wheelWinners_.push_back({name, static_cast<std::uint64_t>(wheelPrize(10 - i % 7)), when});
-    boxWinners_.push_back({name, static_cast<std::uint64_t>(random.pick(kBoxPrizes)), when});
+    wheelWinners_.push_back(
+        {masked(kPlayers[i]), static_cast<std::uint64_t>(wheelPrize(10 - i % 7)), when});
+    // The box's page hides the names itself.
+    boxWinners_.push_back(
+        {std::string(kPlayers[i]), static_cast<std::uint64_t>(random.pick(kBoxPrizes)), when});
   }
 }
 
@@ -150,7 +152,7 @@ void Activities::claimBox(Connection& client, const req_manghe_getreward&) {
             .recv_time = sandbox_.date(),
             .end_time = sandbox_.date(-7 * kDay)}});
   boxWinners_.push_front(
-      {masked(player.role.nickname), static_cast<std::uint64_t>(prize), sandbox_.date()});
+      {player.role.nickname, static_cast<std::uint64_t>(prize), sandbox_.date()});
   if (boxWinners_.size() > kListed) boxWinners_.pop_back();
   sandbox_.server.push(notify_manghe_record{boxWinners_.front()});
 }
@@ -169,7 +171,7 @@ void Activities::tick() {
   nextBoxWinner_ = now + kBoxWinnerInterval;
   if (first) return;
   RandomSource& random = sandbox_.random;
-  boxWinners_.push_front({masked(random.pick(kPlayers)),
+  boxWinners_.push_front({std::string(random.pick(kPlayers)),
                           static_cast<std::uint64_t>(random.pick(kBoxPrizes)), sandbox_.date()});
   if (boxWinners_.size() > kListed) boxWinners_.pop_back();
   sandbox_.server.push(notify_manghe_record{boxWinners_.front()});

@@ -72,6 +72,7 @@ class LayerActivityMain final : public UIBase {
 
   void updateUI() override {
     regEvent("btn_close", [this] { close(); });
+    rowTemplate_ = &node("item");  // Before the rows, which share its name.
     buildTabColumn();
     updatePanel(firstTab_.value_or(user().isMobileRegist() ? 1 : kRegisterTab));
     for (const Offer& offer : kOffers) {
@@ -164,7 +165,7 @@ class LayerActivityMain final : public UIBase {
     auto& list = node<ListView>("ListView_1");
     node("Text_noTask").setVisible(reply.game_task_list.empty());
     if (reply.game_task_list.empty()) return list.removeAllItems();
-    fillRows(list, node("item"), hub::sortedTasks(reply.game_task_list),
+    fillRows(list, *rowTemplate_, hub::sortedTasks(reply.game_task_list),
              [this](Node& row, const game_task_data& task, std::size_t) { createRow(row, task); });
   }
 
@@ -204,6 +205,7 @@ class LayerActivityMain final : public UIBase {
 
   std::optional<int> firstTab_;
   std::optional<std::string> link_;
+  const Node* rowTemplate_ = nullptr;
 };
 
 }  // namespace

@@ -44,6 +44,7 @@ class LayerActivityViptequan final : public UIBase {
 
   void updateUI() override {
     regEvent("button_close", [this] { close(); });
+    rowTemplate_ = &node("cell");  // Before the rows, which share its name.
     selectTab(1);
     for (int tab = 1; tab <= kContentTabs; ++tab) {
       regEvent(fmt::format("selectBtn{}", tab), [this, tab] { selectTab(tab); });
@@ -77,7 +78,7 @@ class LayerActivityViptequan final : public UIBase {
     node("txt_none").setVisible(reply.invite_data.empty());
     auto& list = node<ListView>("list2");
     if (reply.invite_data.empty()) return list.removeAllItems();
-    fillRows(list, node("cell"), reply.invite_data,
+    fillRows(list, *rowTemplate_, reply.invite_data,
              [](Node& row, const invite_role_data& friendOf, std::size_t) {
                row.findNode<Label>("name").setText(std::to_string(friendOf.role_id));
                row.findNode<Label>("name_0").setText(friendOf.name);
@@ -92,6 +93,7 @@ class LayerActivityViptequan final : public UIBase {
   }
 
   std::optional<Share::InviteLink> invite_;
+  const Node* rowTemplate_ = nullptr;
 };
 
 }  // namespace
