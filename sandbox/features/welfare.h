@@ -20,6 +20,8 @@ class Welfare final : public Feature {
 
   /// Grants the account a top-up red packet, which is announced at its next login.
   static void grantPacket(Account& account) { account.saved.set("packetWaiting", true); }
+  /// Leaves the account without a packet, so that none opens over what a test shows.
+  static void withoutPacket(Account& account) { account.saved.set("packetWaiting", false); }
 
   void onRoleLogin(Connection& client, bool isReconnect) override;
   void tick() override;
