@@ -42,6 +42,7 @@ class LayerActivityFllmMain final : public UIBase {
       packets_[i - 1] = &holder.add<ClipPlayer>(kPacketClip);
       packets_[i - 1]->play("animation1_1_idle", Loop::yes);
       auto& touch = holder.add<Widget>();
+      touch.setName("packet_touch");
       touch.setSize(kPacketTouch);
       touch.setAnchor({0.5f, 0.5f}).setPosition(kPacketTouchAt);
       touch.onRelease([this, i] { choose(i); });
@@ -58,6 +59,7 @@ class LayerActivityFllmMain final : public UIBase {
     opened.play("animation1_2_open", [this, &opened, packet] {
       node("CollectButton_2").show();
       auto& amount = node(fmt::format("redPacket{}", packet)).add<Label>();
+      amount.setName("amount");
       amount.setDigitAtlas("res/font/shuzi2.png", kDigitCell).setText(std::to_string(amount_));
       amount.setScale(kAmountScale).setPosition(kAmountAt);
       current_ = &opened;
