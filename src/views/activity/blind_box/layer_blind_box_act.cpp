@@ -1,6 +1,9 @@
 #include "engine/clips/clip_player.h"
+#include "engine/render/renderer.h"
+#include "engine/stage.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/sprite.h"
 #include "protocol/records/blind_box.h"
 #include "services/audio/audio_mgr.h"
 #include "services/events/event_tag.h"
@@ -45,6 +48,14 @@ class LayerBlindBoxAct final : public UIBase {
     node("Node_get").hide();
     box_ = &node("Node_act").add<ClipPlayer>("res/hall/SurpBlindBox/anim/manghekaiqi.json");
     box_->play("animation", Loop::yes);
+    // What the opening shows first is decoded now, so that it does not halt the opening.
+    for (Node* hidden : {static_cast<Node*>(box_), &node("Node_get")}) {
+      hidden->visitAll([this](Node& each) {
+        if (const auto* picture = dynamic_cast<const Sprite*>(&each))
+          stage().renderer().preload(picture->picture());
+        return false;
+      });
+    }
     events().regEvent<event::reconnect_success>(this, &LayerBlindBoxAct::rearm);
   }
 

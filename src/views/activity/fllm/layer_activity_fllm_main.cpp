@@ -4,6 +4,7 @@
 #include "engine/stage.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/sprite.h"
 #include "protocol/records/red_packet.h"
 #include "services/audio/audio_mgr.h"
 #include "services/network/net_mgr.h"
@@ -58,10 +59,16 @@ class LayerActivityFllmMain final : public UIBase {
     audio().playEffect("res/hall/huodong/packet_burst");
     opened.play("animation1_2_open", [this, &opened, packet] {
       node("CollectButton_2").show();
-      auto& amount = node(fmt::format("redPacket{}", packet)).add<Label>();
+      Node& holder = node(fmt::format("redPacket{}", packet));
+      auto& plate = holder.add<Sprite>("res/hall/huodong/fllm/amount_plate.png");
+      auto& amount = holder.add<Label>();
       amount.setName("amount");
       amount.setDigitAtlas("res/font/shuzi2.png", kDigitCell).setText(std::to_string(amount_));
       amount.setScale(kAmountScale).setPosition(kAmountAt);
+      // The plate holds the digits with a margin, however many there are.
+      constexpr float kMargin = 48;
+      plate.setPosition(kAmountAt).setScale(
+          {(amount.size().width * kAmountScale + kMargin) / plate.size().width, 1});
       current_ = &opened;
     });
   }
