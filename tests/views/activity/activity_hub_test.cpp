@@ -72,6 +72,25 @@ TEST_F(ActivityHub, APhoneBoundPlayerSeesSevenTabsFromTheVipTab) {
   EXPECT_FALSE(isVisible("switch_4/red"));
 }
 
+TEST_F(ActivityHub, OpenedOnATabItShowsThatTabOrNone) {
+  context().ui.pushOnTopLayer("LayerActivityMain", uiac::none, std::optional<int>{5});
+  settle();
+  EXPECT_TRUE(isVisible("panel_5"));
+  EXPECT_THAT(server().received<req_game_task_list>(), SizeIs(1));
+  context().ui.closeLayer(uiac::none);
+  for (const int tab : {0, 8, -1}) {  // The register tab is not offered with a phone.
+    context().ui.pushOnTopLayer("LayerActivityMain", uiac::none, std::optional<int>{tab});
+    settle();
+    for (int j = 0; j < 8; ++j) {
+      EXPECT_FALSE(hub().findNode(fmt::format("panel_{}", j)).isVisible()) << tab;
+      EXPECT_TRUE(hub().findNode<Widget>(fmt::format("switch_{}", j)).isEnabled()) << tab;
+    }
+    tap("switch_2");
+    EXPECT_TRUE(isVisible("panel_2"));
+    context().ui.closeLayer(uiac::none);
+  }
+}
+
 class ActivityHubWithoutPhone : public ActivityHub {
  protected:
   void SetUp() override {

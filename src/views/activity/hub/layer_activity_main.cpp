@@ -195,11 +195,8 @@ class LayerActivityMain final : public UIBase {
   }
 
   void notify_game_task_draw(const pemo::notify_game_task_draw& reply) {
-    if (reply.status != 0) {
-      toastText("领取奖励失败");
-      return req_game_task_list();
-    }
-    toastText(fmt::format("恭喜您获得{}金币！", reply.score));
+    toastText(reply.status == 0 ? fmt::format("恭喜您获得{}金币！", reply.score) : "领取奖励失败");
+    // The rows come again either way, which also gives a refused row its button back.
     req_game_task_list();
   }
 
