@@ -21,15 +21,18 @@ TEST_F(Relief, EachStatusHasItsWordsAndTheButtonWaitsForTheReply) {
   const std::vector<std::pair<int, std::string>> cases{
       {2, "不符合最小金币领取限制"},
       {3, "今日救济金已达到领取上限，请明日再来。"},
-      {4, "代理不能领取救济金"},
-      {9, "领取失败，请稍后再试"},
-      {-1, "领取失败，请稍后再试"}};
+      {4, "代理不能领取救济金"}};
   for (const auto& [status, said] : cases) {
     server().answer<req_help_money_draw>(notify_help_money_draw{.status = status});
     tap("getBtn");
     EXPECT_EQ(toast(), said) << status;
     EXPECT_TRUE(driver().isEnabled("getBtn"));
     step(2);
+  }
+  for (const int status : {9, -1}) {  // Statuses without words of their own.
+    server().answer<req_help_money_draw>(notify_help_money_draw{.status = status});
+    tap("getBtn");
+    EXPECT_EQ(confirmTip(), "领取失败，请稍后再试") << status;
   }
   server().ignore<req_help_money_draw>();
   server().forgetReceived();

@@ -61,8 +61,8 @@ class LayerRelieve final : public UIBase {
       return;
     }
     const auto reason = reply.status - kNeedsVip - 1;
-    toastText(reason >= 0 && reason < std::ssize(kRefusals) ? std::string(kRefusals[reason])
-                                                            : "领取失败，请稍后再试");
+    if (reason < 0 || reason >= std::ssize(kRefusals)) return tipText("领取失败，请稍后再试");
+    toastText(std::string(kRefusals[reason]));
   }
 
   void celebrate(int coins) {
