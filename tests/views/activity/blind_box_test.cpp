@@ -131,6 +131,17 @@ TEST_F(BlindBox, EveryRefusalClosesTheClaimPageWithoutAResult) {
   }
 }
 
+TEST_F(BlindBox, ClosingWhileTheBoxOpensShowsOneResult) {
+  server().answer<req_manghe_getreward>(notify_manghe_getreward{.result = 0, .get_money = 1});
+  open("layer_SurpBlindBoxAct");
+  tap("Button_get");
+  step(1.72);  // The close animation outlasts the opening.
+  driver().tap("closeBtn");
+  step(2);
+  EXPECT_EQ(pagesOf(kResult), 1u);
+  EXPECT_FALSE(isOpen(kClaim));
+}
+
 TEST_F(BlindBox, ClosingWithoutAClaimShowsNoResult) {
   open("layer_SurpBlindBoxAct");
   tap("closeBtn");

@@ -38,7 +38,7 @@ class LayerBlindBoxAct final : public UIBase {
   void updateUI() override {
     regEvent("closeBtn", [this] {
       // Only a claimed box has a result to show.
-      if (prize_) openBlindBoxResult(*this, prize_);
+      if (prize_) return finish();
       close();
     });
     regEvent("Button_get", [this] {
@@ -74,15 +74,20 @@ class LayerBlindBoxAct final : public UIBase {
     prize_ = reply.get_money;
     node("Button_get").hide();
     audio().playEffect("res/hall/huodong/box_open");
-    box_->play("animation2", [this] {
-      openBlindBoxResult(*this, prize_);
-      close();
-    });
+    box_->play("animation2", [this] { finish(); });
     node("Node_get").show();
     setText("money", std::to_string(reply.get_money));
   }
 
+  /// Gives way to the result, once, whether the box has finished opening or the player closes.
+  void finish() {
+    if (std::exchange(finished_, true)) return;
+    openBlindBoxResult(*this, prize_);
+    close();
+  }
+
   ClipPlayer* box_ = nullptr;
+  bool finished_ = false;
   BlindBoxPrize prize_;  ///< Once the box opens.
 };
 
