@@ -3,7 +3,6 @@
 #include "bench/frames.h"
 #include "protocol/records/blind_box.h"
 #include "protocol/records/prize_wheel.h"
-#include "sandbox/features/welfare.h"
 #include "tests/support/world.h"
 #include "ui/ui_mgr.h"
 
@@ -15,7 +14,6 @@ std::vector<double> framesOf(std::string_view page, const std::function<void(Wor
                              double seconds, int rounds) {
   World world;
   world.sandbox.feature<sandbox::Activities>().openAll();
-  sandbox::Welfare::withoutPacket(world.sandbox.accounts.ready());
   world.toHall();
   Stage& stage = world.context().stage;
   std::vector<double> samples;

@@ -1,7 +1,5 @@
 #include "sandbox/features/welfare.h"
 
-#include "sandbox/features/activities.h"
-
 namespace pemo::sandbox {
 namespace {
 
@@ -63,9 +61,7 @@ void Welfare::drawRelief(Connection& client, const req_help_money_draw& request)
 void Welfare::onRoleLogin(Connection& client, bool isReconnect) {
   // A top-up made while the player was away is announced as the player comes back.
   Account& player = client.player();
-  if (isReconnect || !sandbox_.feature<Activities>().isOpen()) return;
-  if (!player.saved.find("packetWaiting")) grantPacket(player);
-  if (player.saved.get("packetWaiting", false))
+  if (!isReconnect && player.saved.get("packetWaiting", false))
     packetDue_[player.role.id] = sandbox_.clock.elapsed() + kAnnounceDelay;
 }
 

@@ -18,10 +18,9 @@ class Welfare final : public Feature {
   static constexpr std::int64_t kReliefCoins = 5'000;
   static constexpr std::int64_t kTopUpPacket = 8'888;
 
-  /// Grants the account a top-up red packet, which is announced at its next login.
+  /// Stands for a top-up: its red packet is announced soon after the account's next login, and
+  /// paid once.
   static void grantPacket(Account& account) { account.saved.set("packetWaiting", true); }
-  /// Leaves the account without a packet, so that none opens over what a test shows.
-  static void withoutPacket(Account& account) { account.saved.set("packetWaiting", false); }
 
   void onRoleLogin(Connection& client, bool isReconnect) override;
   void tick() override;

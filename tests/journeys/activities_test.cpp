@@ -15,13 +15,10 @@ namespace {
 
 using testing::SizeIs;
 
-/// The hall with every activity running, and no top-up packet unless a test grants one.
+/// The hall with every activity running.
 class ActivitiesJourney : public WorldTest {
  protected:
-  void SetUp() override {
-    sandbox.feature<sandbox::Activities>().openAll();
-    sandbox::Welfare::withoutPacket(sandbox.accounts.ready());
-  }
+  void SetUp() override { sandbox.feature<sandbox::Activities>().openAll(); }
 
   bool isOpen(std::string_view layer) { return context().ui.getLayerByName(layer) != nullptr; }
   std::int64_t coins() { return context().user.getMoney(); }

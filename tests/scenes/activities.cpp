@@ -1,6 +1,5 @@
 #include "sandbox/features/activities.h"
 
-#include "sandbox/features/welfare.h"
 #include "tests/scenes/scene.h"
 #include "ui/ui_mgr.h"
 
@@ -10,7 +9,6 @@ namespace {
 /// The hall with its activities running, and nothing over it.
 void toActivities(World& world) {
   world.sandbox.feature<sandbox::Activities>().openAll();
-  sandbox::Welfare::withoutPacket(world.sandbox.accounts.ready());
   world.toHall();
   world.step(1);
   UIMgr& ui = world.context().ui;

@@ -3,7 +3,6 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/scroll_view.h"
 #include "sandbox/features/activities.h"
-#include "sandbox/features/welfare.h"
 #include "tests/support/world_test.h"
 #include "ui/ui_mgr.h"
 
@@ -21,7 +20,6 @@ class BlindBox : public WorldTest {
  protected:
   void SetUp() override {
     sandbox.feature<sandbox::Activities>().openAll();
-    sandbox::Welfare::withoutPacket(sandbox.accounts.ready());
     toHall();  // It greets the player with the box's claim page, which this closes.
   }
 

@@ -3,7 +3,6 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/scroll_view.h"
 #include "sandbox/features/activities.h"
-#include "sandbox/features/welfare.h"
 #include "tests/support/world_test.h"
 #include "ui/ui_mgr.h"
 #include "views/activity/wheel/wheel_spin.h"
@@ -42,7 +41,6 @@ class PrizeWheel : public WorldTest {
  protected:
   void SetUp() override {
     sandbox.feature<sandbox::Activities>().openAll();
-    sandbox::Welfare::withoutPacket(sandbox.accounts.ready());
     toHall();
   }
 
