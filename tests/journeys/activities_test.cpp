@@ -25,7 +25,7 @@ class ActivitiesJourney : public WorldTest {
   /// Closes what the activities opened over the hall as the player arrived.
   void toQuietHall() {
     toHall();
-    step(4);
+    step(1);
     while (context().ui.getCurLayer()->layerName() != "layer_hall_main")
       context().ui.closeLayer(uiac::none);
     settle();
@@ -126,12 +126,20 @@ TEST_F(ActivitiesJourney, TheBlindBoxIsClaimedOnceIntoTheMail) {
   EXPECT_THAT(server().received<req_manghe_getreward>(), SizeIs(2));
 }
 
-TEST_F(ActivitiesJourney, AgentsMayNotOpenABox) {
+TEST_F(ActivitiesJourney, AgentsAreRefusedTheActivitiesRewards) {
   sandbox.accounts.ready().role.agent_level = 1;
   toHall();
   open("layer_SurpBlindBoxAct");
   tap("Button_get");
   EXPECT_EQ(toast(), "代理不能参加该活动");
+  step(2);
+  open("LayerTurntable");
+  tap("btn_turn");
+  EXPECT_EQ(confirmTip(), "代理不能参与抽奖!");
+  context().ui.closeLayer(uiac::none);
+  open("LayerRelieve");
+  tap("getBtn");
+  EXPECT_EQ(toast(), "代理不能领取救济金");
 }
 
 TEST_F(ActivitiesJourney, TheTopUpPacketComesAfterLoginAndIsCollectedOnce) {
