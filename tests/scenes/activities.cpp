@@ -1,5 +1,6 @@
 #include "sandbox/features/activities.h"
 
+#include "sandbox/features/welfare.h"
 #include "tests/scenes/scene.h"
 #include "ui/ui_mgr.h"
 
@@ -70,8 +71,9 @@ void openTheBlindBox(World& world, const Shoot& shoot) {
 }
 
 void burstAPacket(World& world, const Shoot& shoot) {
-  toActivities(world);
-  world.context().ui.pushOnTopLayer("LayerActivityFllmMain", uiac::ac1, std::int64_t{8'888});
+  sandbox::Welfare::grantPacket(world.sandbox.accounts.ready());
+  world.toHall();
+  world.untilVisible("layer_activity_fllm_main");
   world.step(1);
   world.tap("redPacket2/packet_touch");
   world.step(0.5);
