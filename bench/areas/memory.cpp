@@ -6,6 +6,8 @@
 #include "tests/support/queen_table.h"
 #include "tests/support/zorav.h"
 #include "ui/game_notice_mgr.h"
+#include "ui/screen_registry.h"
+#include "ui/ui_mgr.h"
 
 namespace pemo::bench {
 namespace {
@@ -70,6 +72,26 @@ Held heldAfter(DrawnWorld& drawn, int visits) {
           drawn.stage().renderer().textureBytes() / kMegabyte, residentMegabytes()};
 }
 
+/// Opens each screen of the hall once, lets it fill, and closes it with whatever it opened.
+void visitEveryScreen(DrawnWorld& drawn) {
+  UIMgr& ui = drawn.world.context().ui;
+  const UIBase* hall = ui.getCurLayer();
+  for (const auto& [name, entry] : ui.registry().entries()) {
+    if (entry.place != UI::Place::hall) continue;
+    ui.pushLayer(name, uiac::none);
+    drawn.world.step(0.5);
+    while (ui.getCurLayer() != hall) ui.closeLayer(uiac::none);
+    drawn.world.step(0.1);
+  }
+}
+
+Held heldAfterScreens(DrawnWorld& drawn, int rounds) {
+  for (int round = 0; round < rounds; ++round) visitEveryScreen(drawn);
+  drawn.play(5);
+  return {static_cast<double>(drawn.stage().nodeCount()),
+          drawn.stage().renderer().textureBytes() / kMegabyte, residentMegabytes()};
+}
+
 /// While minimised, the loop sleeps between four long frames a second.
 double minimisedShareOfACore(World& world) {
   constexpr int kFrames = 400;
@@ -99,6 +121,10 @@ Figures memoryFigures() {
   world.toHall();
   world.driver().tap("Button_jt_right");
   addMemory("in the hall", 10);
+  world.context().notice.close();
+  visitEveryScreen(drawn);
+  figures.push_back({"resident memory in the hall after every screen, beyond an empty window",
+                     drawn.play(2) - empty, 100, "MB"});
 
   QueenTable table(world);
   table.enter();
@@ -117,6 +143,14 @@ Figures memoryFigures() {
   figures.push_back({"200 room visits: textures added", after.textures - before.textures, 1, "MB"});
   figures.push_back(
       {"200 room visits: resident memory added", after.memory - before.memory, 5, "MB"});
+  const Held screensBefore = heldAfterScreens(drawn, 1);
+  const Held screensAfter = heldAfterScreens(drawn, kVisits);
+  figures.push_back({"200 openings of every screen: nodes added",
+                     screensAfter.nodes - screensBefore.nodes, 0, "nodes"});
+  figures.push_back({"200 openings of every screen: textures added",
+                     screensAfter.textures - screensBefore.textures, 1, "MB"});
+  figures.push_back({"200 openings of every screen: resident memory added",
+                     screensAfter.memory - screensBefore.memory, 5, "MB"});
   figures.push_back(
       {"share of a core while minimised", minimisedShareOfACore(world) * 100, 1, "%"});
   return figures;

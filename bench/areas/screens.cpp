@@ -22,13 +22,17 @@ Figures screensFigures() {
     return seconds;
   };
 
+  // The first opening also reads and decodes the screen's layout and pictures.
+  std::pair<double, std::string> slowestFirst;
   std::pair<double, std::string> slowest;
   for (const auto& [name, entry] : ui.registry().entries()) {
     if (entry.place != UI::Place::hall) continue;
-    visit(name);
+    slowestFirst = std::max(slowestFirst, {visit(name), name});
     slowest = std::max(slowest, {visit(name), name});
   }
-  return {{fmt::format("second opening of the slowest screen ({})", slowest.second),
+  return {{fmt::format("first opening of the slowest screen ({})", slowestFirst.second),
+           slowestFirst.first * 1000, 100, "ms"},
+          {fmt::format("second opening of the slowest screen ({})", slowest.second),
            slowest.first * 1000, 16, "ms"}};
 }
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "protocol/records/mail.h"
+#include "sandbox/features/mail.h"
 #include "sandbox/weighted_draw.h"
 
 namespace pemo::sandbox {
@@ -29,6 +29,7 @@ constexpr int kAgent = -4;
 // Refusals of a box claim.
 constexpr int kNoBox = -2;
 constexpr int kBoxAgent = -4;
+constexpr int kCoinAward = 1;  ///< The award of a mail that holds coins.
 constexpr std::array<std::int64_t, 6> kBoxPrizes{8'888, 18'888, 28'888, 58'888, 88'888, 188'888};
 
 constexpr std::array<std::string_view, 12> kPlayers{
@@ -143,14 +144,12 @@ void Activities::claimBox(Connection& client, const req_manghe_getreward&) {
   player.saved.set("boxWaiting", false);
   client.send(notify_manghe_getreward{.result = 0, .get_money = static_cast<std::uint64_t>(prize)});
   // The prize goes to the mail, where the player collects it.
-  client.send(notify_new_email{
-      email{.email_id = fmt::format("blindbox-{}-{}", player.role.id, sandbox_.clock.now()),
-            .addressor = "惊喜盲盒",
-            .title = "盲盒奖励",
-            .content = fmt::format("恭喜您在惊喜盲盒活动中开出{}金币，请领取附件。", prize),
-            .attachments = {{.award_id = 1, .award_value = prize}},
-            .recv_time = sandbox_.date(),
-            .end_time = sandbox_.date(-7 * kDay)}});
+  sandbox_.feature<Mailbox>().deliver(
+      player, {.addressor = "惊喜盲盒",
+               .title = "盲盒奖励",
+               .content = fmt::format("恭喜您在惊喜盲盒活动中开出{}金币，请领取附件。", prize),
+               .attachments = {{.award_id = kCoinAward, .award_value = prize}},
+               .end_time = sandbox_.date(-7 * kDay)});
   boxWinners_.push_front(
       {player.role.nickname, static_cast<std::uint64_t>(prize), sandbox_.date()});
   if (boxWinners_.size() > kListed) boxWinners_.pop_back();

@@ -25,6 +25,11 @@ Viewport::Viewport(DesignResolution design, Size framePixels)
   }
 }
 
+Rect Viewport::frameBox() const {
+  const Vec2 margin = (frame_.centre() - visible_.centre() * scale_) / scale_;
+  return {-margin.x, -margin.y, frame_.width / scale_, frame_.height / scale_};
+}
+
 Affine Viewport::toPixels() const {
   const Vec2 margin = frame_.centre() - visible_.centre() * scale_;
   return {scale_, 0, 0, -scale_, margin.x, frame_.height - margin.y};

@@ -28,6 +28,8 @@ class Viewport {
   /// The part of the world that shows; its lower left corner is the world's origin.
   Size visibleSize() const { return visible_; }
   float pixelsPerUnit() const { return scale_; }
+  /// The whole frame in world units: the visible part and the bars that `showAll` leaves around it.
+  Rect frameBox() const;
   /// From the world to the frame's pixels, which count from the top left.
   Affine toPixels() const;
 

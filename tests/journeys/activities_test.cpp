@@ -1,6 +1,7 @@
 #include "sandbox/features/activities.h"
 
 #include "protocol/records/blind_box.h"
+#include "protocol/records/mail.h"
 #include "protocol/records/prize_wheel.h"
 #include "protocol/records/red_packet.h"
 #include "protocol/records/welfare.h"
@@ -110,8 +111,10 @@ TEST_F(ActivitiesJourney, TheBlindBoxIsClaimedOnceIntoTheMail) {
   tap("Button_get");
   step(3);
   ASSERT_TRUE(isOpen("layer_SurpBlindBoxRusult"));
-  ASSERT_FALSE(context().user.getUserData().emails.empty());
-  EXPECT_EQ(context().user.getUserData().emails.front().addressor, "惊喜盲盒");
+  const auto& mails = context().user.getUserData().emails;
+  const auto prize = std::ranges::find(mails, "盲盒奖励", &email::title);
+  ASSERT_NE(prize, mails.end());
+  EXPECT_EQ(fmt::format("{}金币", prize->attachments.at(0).award_value), text("Text_money"));
   tap("ljyq");
   EXPECT_EQ(toast(), "已保存到手机相册,请前往微信分享。");
   EXPECT_THAT(phone.calls, testing::Contains(testing::EndsWith("blindBox.png")));

@@ -20,10 +20,32 @@ TEST(Poker, ReadsSuitAndRank) {
   EXPECT_EQ(log.history().size(), 1u);
 }
 
-TEST(Poker, OnlyTheFiftyTwoCardsCanBeScored) {
-  for (const Card card : {-0xFF, 0x00, 0x0E, 0x10, 0x3E, 0x40, 0x41, 0x42, 0xFF, 0x101}) {
+TEST(Poker, OnlyTheFiftyTwoCardsAndTheFaceDownOneCanBeScored) {
+  for (const Card card : {-0xFF, 0x00, 0x0E, 0x10, 0x3E, 0x40, 0x41, 0x42, 0xFE, 0x101, 0x1FF}) {
     EXPECT_THROW(PokerLogic::rankOf(card), Error) << card;
   }
+  EXPECT_EQ(PokerLogic::rankOf(PokerDef::kBackCard), 15);
+}
+
+TEST(Poker, EveryEvaluatorCountsTheFaceDownCardByItsRank) {
+  constexpr Card kBack = PokerDef::kBackCard;
+  using enum dot21Def::kCardType;
+  EXPECT_EQ(dot21Logic::toDot(kBack), dot21Logic::Dots{.hard = 10});
+  const struct {
+    Hand hand;
+    dot21Logic::Dots dots;
+    dot21Def::kCardType type;
+  } blackjack[] = {
+      {{0x01, kBack}, {.hard = 11, .soft = 21}, black_jack},
+      {{kBack, 0x05, 0x16}, {.hard = 21}, normal_21},
+      {{kBack, kBack, 0x02}, {.hard = 22}, bomb_card},
+  };
+  for (const auto& [hand, dots, type] : blackjack) {
+    EXPECT_EQ(dot21Logic::calcSumDot(hand), dots) << testing::PrintToString(hand);
+    EXPECT_EQ(dot21Logic::getCardType(hand), type) << testing::PrintToString(hand);
+  }
+  EXPECT_EQ(bjlLogic::toDot(kBack), 0);
+  EXPECT_EQ(bjlLogic::calcDot(Hand{kBack, 0x07}), 7);
 }
 
 /// Every total that the hand can have, each ace being 1 or 11.

@@ -105,5 +105,26 @@ TEST_F(RemoteConfigTest, BecomesTheSettings) {
   EXPECT_EQ(settings.MAINTENANCE_NOTICE, R"(a\/b)");
 }
 
+TEST_F(RemoteConfigTest, ARaisedMaintenanceFlagReplacesTheNoticeEvenByNone) {
+  const struct {
+    const char *flag, *notice;  ///< As they stand in the document; null for a missing key.
+    std::optional<std::string> held;
+  } cases[] = {
+      {nullptr, R"("new")", "old"},  {"null", R"("new")", "old"},
+      {"false", R"("new")", "old"},  {"0", R"("new")", "new"},
+      {"true", R"("")", ""},         {"true", nullptr, std::nullopt},
+      {"\"no\"", "7", std::nullopt}, {"true", "null", std::nullopt},
+  };
+  for (const auto& [flag, notice, held] : cases) {
+    std::string text = document({{"isShowMaintenance", {}}, {"maintenanceNotice", {}}});
+    if (flag) text.insert(1, fmt::format(R"("isShowMaintenance":{},)", flag));
+    if (notice) text.insert(1, fmt::format(R"("maintenanceNotice":{},)", notice));
+    settings.MAINTENANCE_NOTICE = "old";
+    serve("1", text);
+    load();
+    EXPECT_EQ(settings.MAINTENANCE_NOTICE, held) << text;
+  }
+}
+
 }  // namespace
 }  // namespace pemo

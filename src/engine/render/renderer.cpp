@@ -69,8 +69,8 @@ void Renderer::buildScreen(bool still) {
   begin({turn.bounds({0, 0, frame.width, frame.height}).size(), viewport.pixelsPerUnit(), still});
 
   const Cascade root{turn * viewport.toPixels()};
-  list_.pushClip(root.toPixels,
-                 {0, 0, viewport.visibleSize().width, viewport.visibleSize().height});
+  // The whole frame: a backdrop may reach into the bars that a game's design leaves.
+  list_.pushClip(root.toPixels, viewport.frameBox());
   visit(stage_.scene(), root);
 }
 

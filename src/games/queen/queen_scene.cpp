@@ -3,6 +3,7 @@
 #include "engine/render/warm_pictures.h"
 #include "engine/stage.h"
 #include "engine/widgets/widget.h"
+#include "games/framework/frame_cover.h"
 #include "games/game_mgr.h"
 #include "games/queen/queen_dialogs.h"
 #include "games/queen/spin_flow.h"
@@ -65,6 +66,7 @@ void QueenScene::fitToScreen() {
       node(name).setScale(stretch);
     }
   }
+  coverFrame(node("bg"));
   const float frame = node("Image_front").size().width * node("reels").scale().x;
   const float beside = (screen.width - frame) / 4 + frame / 2 - kLean;
   node("person").setX(-beside);

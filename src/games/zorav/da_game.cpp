@@ -4,6 +4,7 @@
 #include "games/zorav/events.h"
 #include "protocol/wire_values.h"
 #include "rules/zorav/cascade.h"
+#include "services/config/settings.h"
 #include "services/config/tables.h"
 
 namespace pemo::zorav {
@@ -70,7 +71,9 @@ bool DAGame::isEnoughBuyFree() const {
 
 void DAGame::setSpeedUp() {
   speedUp_ = !speedUp_;
-  rollTime_ = speedUp_ ? kTurboRollTime : 0;
+  context().settings.treasureRollTime = speedUp_ ? kTurboRollTime : 0;
 }
+
+float DAGame::getRollTime() const { return context().settings.treasureRollTime; }
 
 }  // namespace pemo::zorav

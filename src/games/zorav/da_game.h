@@ -53,8 +53,9 @@ class DAGame final : public DAGameBase {
   bool isSpeedUp() const { return speedUp_; }
   /// Switches turbo on or off.
   void setSpeedUp();
-  /// The least seconds between a request and the stop of the reels.
-  float getRollTime() const { return rollTime_; }
+  /// The least seconds between a request and the stop of the reels. The last turbo switch sets
+  /// it for the rest of the run, also past leaving the slot.
+  float getRollTime() const;
 
   // The current spin.
 
@@ -72,7 +73,6 @@ class DAGame final : public DAGameBase {
   std::int64_t freeSumScore_ = 0;
   bool auto_ = false;
   bool speedUp_ = false;
-  float rollTime_ = 0.35f;
 };
 
 /// The coins that a result says were won, within what can be added up and shown.

@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "engine/widgets/button.h"
+#include "games/framework/frame_cover.h"
 #include "games/zorav/audio.h"
 #include "games/zorav/cascade_show.h"
 #include "games/zorav/da_game.h"
@@ -34,6 +35,7 @@ DAGame& UIMain::data() const { return COM<DAGame>(); }
 
 void UIMain::onCreate() {
   loadLayout("layout/LayerMain");
+  for (const char* backdrop : {"Image_top_bg", "Image_top_bg_free"}) coverFrame(node(backdrop));
   getScene().addSpriteFrames("res/game/zorav/pic/sdbgj_icon_items.plist");
   if (room().isExperienceRoom()) {
     context().user.setMoney(context().user.getUserData().tiyanfangMoney);

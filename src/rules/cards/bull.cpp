@@ -27,7 +27,7 @@ int remainder(std::span<const HandCard> cards) {
 
 /// The types that hold whatever the player picks.
 std::optional<dn_card_type> wholeHandType(std::span<const Card> hand) {
-  std::array<int, PokerDef::kKingRank + 1> copies{};
+  std::array<int, PokerDef::kNumMask + 1> copies{};
   int sum = 0;
   int lowest = PokerDef::kKingRank;
   int highest = PokerDef::kAceRank;

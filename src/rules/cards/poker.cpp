@@ -17,6 +17,7 @@ std::optional<int> toNum(Card card, Log& log) {
 
 int rankOf(Card card) {
   const int rank = card & kNumMask;
+  if (isBackCard(card)) return rank;
   if (card < 0 || card >= kSmallKing || rank < kAceRank || rank > kKingRank) {
     fail("扑克非有效值:{}", card);
   }

@@ -52,7 +52,8 @@ constexpr bool isBackCard(Card card) { return card == PokerDef::kBackCard; }
 /// The rank; 15 for the face-down card. A joker has none, which is logged.
 std::optional<int> toNum(Card card, Log& log);
 
-/// The rank of a card that is to be scored. Fails unless it is one of the 52.
+/// The rank of a card that is to be scored: one of the 52, or the face-down card, which counts as
+/// 15. Fails for anything else, the jokers included.
 int rankOf(Card card);
 
 }  // namespace PokerLogic

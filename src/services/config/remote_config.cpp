@@ -32,10 +32,14 @@ int portOf(const Json& value) {
   return static_cast<int>(*port);
 }
 
-std::optional<std::string> noticeOf(const Json& document) {
+/// Any value but false and null sets the flag, 0 too.
+bool showsMaintenance(const Json& document) {
   const Json* shown = document.find("isShowMaintenance");
+  return shown && !shown->isNull() && *shown != Json(false);
+}
+
+std::optional<std::string> noticeOf(const Json& document) {
   const Json* notice = document.find("maintenanceNotice");
-  if (!shown || shown->isNull() || *shown == Json(false)) return std::nullopt;
   return notice && notice->isString() ? std::optional(notice->asString()) : std::nullopt;
 }
 
@@ -49,6 +53,7 @@ RemoteConfig read(const Json& document, Profile profile) {
       .downloadUrl = optionalText(document, "downloadURL"),
       .agentUrl = optionalText(document, "AGENT_IP"),
       .addressServices = optionalTexts(document, "GET_IP_LIST"),
+      .showsMaintenance = showsMaintenance(document),
       .maintenanceNotice = noticeOf(document),
       .gameKey = optionalText(document, "GameKey"),
       .mirrors = textsOf(document.at("HOT_UPDATE_URLS")),
@@ -80,7 +85,7 @@ void RemoteConfig::apply(Settings& settings, KeyValueStore& store,
   settings.CUSTOMER_SERVICE_URL = customerServiceUrl;
   settings.DOWNLOAD_URL = downloadUrl;
   settings.GET_IP_LIST = addressServices;
-  if (maintenanceNotice) settings.MAINTENANCE_NOTICE = maintenanceNotice;
+  if (showsMaintenance) settings.MAINTENANCE_NOTICE = maintenanceNotice;
   if (!gameKey.empty()) store.setString("GameKey", gameKey);
 
   settings.GAME_IP_LIST = gameHosts;

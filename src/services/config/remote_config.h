@@ -31,6 +31,8 @@ struct RemoteConfig {
   std::string downloadUrl;
   std::string agentUrl;
   std::vector<std::string> addressServices;
+  /// Then `maintenanceNotice` replaces the notice held, and its absence clears that.
+  bool showsMaintenance = false;
   std::optional<std::string> maintenanceNotice;
   std::string gameKey;
   std::optional<AppVersion> newestApp;  ///< Of this platform; the desktop has none.

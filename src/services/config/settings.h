@@ -92,6 +92,11 @@ struct Settings {
   // From the install attribution.
   std::optional<std::string> attribution_flag_id;
   std::optional<int> attribution_flag_type;
+
+  // Left by the games for the rest of the run.
+  /// The treasure slot's least seconds from a spin request to the stop of its reels; turbo mode
+  /// changes it, and it stays so however often the slot is left.
+  float treasureRollTime = 0.35f;
 };
 
 }  // namespace pemo

@@ -33,7 +33,7 @@ void SmsCountdown::run(int seconds) {
 
 void SmsCountdown::setCounting(bool counting) {
   screen_.node("Text_time").setVisible(counting);
-  button_.setString(counting ? "" : title_).setUsable(!counting);
+  button_.setString(counting && options_.blankTitle ? "" : title_).setUsable(!counting);
 }
 
 void SmsCountdown::closeOn(std::string_view button) {

@@ -14,7 +14,8 @@ class SmsCountdown {
   struct Options {
     std::string button;
     int seconds = 60;
-    std::string storeKey;  ///< The stored pair is this with "Time" and with "Count".
+    std::string storeKey;     ///< The stored pair is this with "Time" and with "Count".
+    bool blankTitle = false;  ///< The button also shows no title while it is held back.
   };
 
   /// Resumes a remembered countdown. The screen owns the object.

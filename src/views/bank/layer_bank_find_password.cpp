@@ -18,7 +18,10 @@ class LayerBankFindPassword final : public UIBase {
   WidgetName getWidgetName() const override { return {"layer_bank_find_password"}; }
 
   void updateUI() override {
-    countdown_.emplace(*this, SmsCountdown::Options{"button_sure", 120, "bankFindPassword"});
+    countdown_.emplace(*this, SmsCountdown::Options{.button = "button_sure",
+                                                    .seconds = 120,
+                                                    .storeKey = "bankFindPassword",
+                                                    .blankTitle = true});
     regEvent("button_sure", [this] { ask(); });
     countdown_->closeOn("button_close");
   }

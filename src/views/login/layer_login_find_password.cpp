@@ -19,7 +19,10 @@ class LayerLoginFindPassword final : public UIBase {
   WidgetName getWidgetName() const override { return {"layer_account_find_password"}; }
 
   void updateUI() override {
-    countdown_.emplace(*this, SmsCountdown::Options{"button_sure", 120, "loginFindPassword"});
+    countdown_.emplace(*this, SmsCountdown::Options{.button = "button_sure",
+                                                    .seconds = 120,
+                                                    .storeKey = "loginFindPassword",
+                                                    .blankTitle = true});
     countdown_->closeOn("button_close");
     regEvent("button_sure", [this] { confirm(); });
     editBox("image_enter_bg").onEdit([this](EditEvent event) {

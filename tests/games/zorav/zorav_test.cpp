@@ -1,5 +1,8 @@
 #include "tests/support/zorav.h"
 
+#include "games/game_mgr.h"
+#include "games/zorav/da_game.h"
+#include "games/zorav/game_main.h"
 #include "services/audio/audio_mgr.h"
 #include "tests/support/world_test.h"
 
@@ -251,6 +254,25 @@ TEST_F(ZoravTest, AnExperienceRoomPlaysWithPlayMoneyAndAHighRoomSellsNothing) {
   tap("Button_Auto");
   tap("Button_Auto");
   EXPECT_FALSE(isVisible("Button_buyGame"));
+}
+
+TEST_F(ZoravTest, TurboStartsOffAtEveryVisitButItsRollTimeIsKeptForTheRun) {
+  const auto slot = [this] {
+    return &dynamic_cast<GameMain&>(context().games.getCurGame()).COM<DAGame>();
+  };
+  enter();
+  EXPECT_FLOAT_EQ(slot()->getRollTime(), 0.35f);
+  for (const float expected : {0.25f, 0.0f, 0.25f, 0.0f}) {
+    tap("Button_speedUp");
+    EXPECT_FLOAT_EQ(slot()->getRollTime(), expected);
+  }
+  tap("Button_back");
+  enter();
+  EXPECT_FALSE(slot()->isSpeedUp());
+  EXPECT_FLOAT_EQ(slot()->getRollTime(), 0.0f);
+  tap("Button_speedUp");
+  EXPECT_TRUE(slot()->isSpeedUp());
+  EXPECT_FLOAT_EQ(slot()->getRollTime(), 0.25f);
 }
 
 TEST_F(ZoravTest, ThePagesShowThePayTableAndSwitchTheMusic) {

@@ -209,6 +209,7 @@ TEST_F(Bank, TheRecoveryCountdownGoesOnWhileItsScreenIsClosed) {
   EXPECT_EQ(confirmTip(), "手机号码不正确，请重新输入!");
   fill("image_enter_bg", sandbox::Accounts::kReadyName);
   tap("button_sure");
+  EXPECT_EQ(text("button_sure"), "");
   step(40);
   tap("button_sure");
   EXPECT_EQ(server().received<req_get_bank_password>().size(), 1u);

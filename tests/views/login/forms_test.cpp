@@ -1,3 +1,5 @@
+#include "base/time_ex.h"
+#include "platform/key_value_store.h"
 #include "protocol/records/account.h"
 #include "sandbox/features/config_service.h"
 #include "services/session/user_data.h"
@@ -50,6 +52,33 @@ TEST_F(LoginForms, TheResendCountdownRunsOnWhileTheScreenIsClosed) {
   EXPECT_FALSE(isVisible("Text_time"));
   tap("button_get");
   EXPECT_EQ(server().received<req_get_send_sms_check_code>().size(), 2u);
+}
+
+TEST_F(LoginForms, OnlyTheForgottenPasswordFormHidesItsButtonTitleWhileCounting) {
+  toLogin();
+  const struct {
+    const char *screen, *storeKey, *button;
+    bool blank;
+  } cases[] = {
+      {"LayerAccountCheck", "loginAccountCheck", "button_get", false},
+      {"LayerAccountModify", "layerAccountModify", "Button_get", false},
+      {"LayerWeixinPassword", "LayerWeixinPassword", "Button_get", false},
+      {"LayerLoginFindPassword", "loginFindPassword", "button_sure", true},
+  };
+  for (const auto& form : cases) {
+    SCOPED_TRACE(form.screen);
+    context().store.setInteger(std::string(form.storeKey) + "Time", context().time.getNow());
+    context().store.setInteger(std::string(form.storeKey) + "Count", 30);
+    open(form.screen);
+    const std::string title = text(form.button);
+    EXPECT_FALSE(driver().isEnabled(form.button));
+    EXPECT_EQ(title.empty(), form.blank);
+    step(31);
+    EXPECT_TRUE(driver().isEnabled(form.button));
+    EXPECT_NE(text(form.button), "");
+    if (!form.blank) EXPECT_EQ(text(form.button), title);
+    tap("button_close");
+  }
 }
 
 TEST_F(LoginForms, TheNewPasswordFormReportsItsFirstFaultAndSendsNothing) {

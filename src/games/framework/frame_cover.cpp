@@ -1,0 +1,23 @@
+#include "games/framework/frame_cover.h"
+
+#include <algorithm>
+
+#include "engine/node.h"
+#include "engine/stage.h"
+
+namespace pemo {
+
+void coverFrame(Node& backdrop) {
+  const Rect frame = backdrop.stage().viewport().frameBox();
+  const Rect box = backdrop.toWorld().bounds(backdrop.localBox());
+  const Vec2 pivot = backdrop.getWorldPos();
+  // How far each side must move away from the anchor to reach the frame's edge.
+  const auto reach = [](float needed, float has) { return has > 0 ? needed / has : 1.0f; };
+  const float grow = std::max({1.0f, reach(pivot.x - frame.x, pivot.x - box.x),
+                               reach(frame.right() - pivot.x, box.right() - pivot.x),
+                               reach(pivot.y - frame.y, pivot.y - box.y),
+                               reach(frame.top() - pivot.y, box.top() - pivot.y)});
+  if (grow > 1) backdrop.setScale(backdrop.scale() * grow);
+}
+
+}  // namespace pemo
