@@ -4,6 +4,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "sandbox/features/activities.h"
+#include "sandbox/features/welfare.h"
 #include "sandbox/sandbox.h"
 
 int main(int argc, char** argv) try {
@@ -27,6 +29,10 @@ int main(int argc, char** argv) try {
   const SystemClock clock;
   sandbox::Sandbox sandbox(options, clock);
   sandbox.log.configure({.console = true});
+  // The timed activities run, and the ready account's first visit brings it a top-up packet.
+  sandbox.feature<sandbox::Activities>().openAll();
+  if (sandbox::Account& ready = sandbox.accounts.ready(); !ready.saved.find("packetWaiting"))
+    sandbox::Welfare::grantPacket(ready);
   sandbox.log.print("sandbox ready on port {}; sign in as a guest, or as {}", sandbox.server.port(),
                     sandbox::Accounts::kReadyName);
 
