@@ -66,14 +66,13 @@ Activities::Activities(Sandbox& sandbox) : Feature(sandbox) {
       [this](Connection& client, const auto&) { client.send(boxInfo(client.player())); });
   server.on(this, &Activities::claimBox);
 
-  RandomSource& random = sandbox.random;
   for (int i = 0; i < 10; ++i) {
     const stime when = sandbox.date(600 * (i + 1));
     wheelWinners_.push_back(
         {masked(kPlayers[i]), static_cast<std::uint64_t>(wheelPrize(10 - i % 7)), when});
     // The box's page hides the names itself.
-    boxWinners_.push_back(
-        {std::string(kPlayers[i]), static_cast<std::uint64_t>(random.pick(kBoxPrizes)), when});
+    boxWinners_.push_back({std::string(kPlayers[i]),
+                           static_cast<std::uint64_t>(kBoxPrizes[i % kBoxPrizes.size()]), when});
   }
 }
 
