@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/num_ex.h"
 #include "engine/action.h"
 #include "engine/widgets/scroll_view.h"
 
@@ -13,6 +14,12 @@ constexpr float kNewRowsDelay = 0.07f;
 constexpr int kNewRowsTag = 1;
 
 }  // namespace
+
+std::string winnings(std::uint64_t money) {
+  return money <= static_cast<std::uint64_t>(INT64_MAX)
+             ? NumEx::toOmit(static_cast<std::int64_t>(money))
+             : std::string();
+}
 
 WinnerTicker::WinnerTicker(ScrollView& view, const Node& rowTemplate, Geometry geometry,
                            std::function<std::size_t()> count,

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <functional>
+#include <string>
 
 #include "base/tracked.h"
 
@@ -10,6 +12,9 @@ namespace pemo {
 
 class Node;
 class ScrollView;
+
+/// A winner's amount, shortened as the lists show it: blank beyond what the server could pay.
+std::string winnings(std::uint64_t money);
 
 /// The rows of a list of winners, newest at the top, as the activities show them. When winners
 /// come in at the front, the rows slide down one place each and, once the slide is over, the new

@@ -1,4 +1,3 @@
-#include "base/num_ex.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/scroll_view.h"
 #include "protocol/records/blind_box.h"
@@ -17,12 +16,6 @@ constexpr std::size_t kListed = 20;
 constexpr float kRowHeight = 55;
 constexpr float kViewHeight = 350;
 constexpr float kBottomGap = 10;
-
-std::string shortened(std::uint64_t money) {
-  return money <= static_cast<std::uint64_t>(INT64_MAX)
-             ? NumEx::toOmit(static_cast<std::int64_t>(money))
-             : std::string();
-}
 
 /// The blind box event: its dates, a hint when a box waits, and the winners as they come.
 class LayerBlindBoxMain final : public UIBase {
@@ -79,7 +72,7 @@ class LayerBlindBoxMain final : public UIBase {
   static void showData(Node& row, const manghe_record& winner) {
     const stime& when = winner.update_time;
     row.findNode<Label>("Text_cell_name").setText(NameMask::keepLastTwo(winner.name));
-    row.findNode<Label>("Text_cell_wealth").setText(shortened(winner.money));
+    row.findNode<Label>("Text_cell_wealth").setText(winnings(winner.money));
     row.findNode<Label>("Text_cell_time")
         .setText(fmt::format("{}-{}-{} {:02}:{:02}", when.year, when.month, when.day, when.hour,
                              when.minute));

@@ -1,6 +1,5 @@
 #include <deque>
 
-#include "base/num_ex.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/scroll_view.h"
@@ -29,12 +28,6 @@ constexpr float kSpeedUpRate = 2.5f;
 constexpr float kRunSeconds = 1.8f;
 constexpr float kSlowDownSeconds = 2.3f;
 constexpr float kSlowDownRate = 1.0f / 3;
-
-std::string shortened(std::uint64_t money) {
-  return money <= static_cast<std::uint64_t>(INT64_MAX)
-             ? NumEx::toOmit(static_cast<std::int64_t>(money))
-             : std::string();
-}
 
 /// A wheel of ten prizes that the server draws from, and the latest winners.
 class LayerTurntable final : public UIBase {
@@ -148,7 +141,7 @@ class LayerTurntable final : public UIBase {
   static void fillRow(Node& row, const zhuanpan_record& winner) {
     const stime& when = winner.update_time;
     row.findNode<Label>("Text_2").setText(fmt::format("恭喜玩家[{}]在转盘中获得", winner.name));
-    row.findNode<Label>("Text_2_0").setText(shortened(winner.money));
+    row.findNode<Label>("Text_2_0").setText(winnings(winner.money));
     row.findNode<Label>("Text_2_1")
         .setText(fmt::format("{}-{}-{}", when.year, when.month, when.day));
     row.findNode<Label>("Text_2_1_0").setText(fmt::format("{:02}:{:02}", when.hour, when.minute));
