@@ -2,6 +2,7 @@
 #include "engine/widgets/edit_box.h"
 #include "engine/widgets/sprite.h"
 #include "protocol/records/role.h"
+#include "services/network/net_mgr.h"
 #include "services/session/user_data.h"
 #include "tests/support/world_test.h"
 #include "ui/ui_mgr.h"
@@ -110,6 +111,17 @@ TEST_F(Profile, TheSignatureIsCutAtSixtyCharactersAndSentUnmasked) {
   EXPECT_EQ(server().received<req_update_signature>().at(0).new_signature, "不收代充");
   EXPECT_EQ(confirmTip(), "签名修改失败，请修改后再试");
   EXPECT_EQ(text("image_sign_bg/edit"), "");
+}
+
+TEST_F(Profile, TheServerRefusesTextsOfStrayBytes) {
+  const std::string signature = account().role.signature;
+  for (const std::string bad : {"\xff\xfe", "名\xe5\xad", "\xe5\xad名", "a\x01b"}) {
+    context().net.sendSyn(req_rename{.new_name = bad});
+    context().net.sendSyn(req_update_signature{.new_signature = bad});
+    settle();
+    EXPECT_EQ(account().role.nickname, "快乐玩家");
+    EXPECT_EQ(account().role.signature, signature);
+  }
 }
 
 TEST_F(Profile, TheSexBoxesActAsAPair) {
