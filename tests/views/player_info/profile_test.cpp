@@ -189,6 +189,18 @@ TEST_F(AgentProfile, ALateFetchLeavesWhatTheAgentTypedAndAnEarlyCloseSendsNoCont
   EXPECT_EQ(account().saved.get("wechat", ""), "new_agent");
 }
 
+TEST_F(AgentProfile, AnOverlongChangeGoesBackToTheFetchThatCameWhileTheBoxWasOpen) {
+  std::vector<sandbox::Connection*> asked;
+  server().on<req_get_weixin_id>(
+      [&](sandbox::Connection& client, const req_get_weixin_id&) { asked.push_back(&client); });
+  openProfile();
+  tap("image_weixin/edit");
+  asked.back()->send(notify_get_weixin_id_result{"pemo_agent01"});
+  settle();
+  driver().type("image_weixin/edit", "_and_more");
+  EXPECT_EQ(text("image_weixin/edit"), "pemo_agent01");
+}
+
 TEST_F(AgentProfile, AnEmptiedQqIsSentAndAnEmptiedWechatIsNot) {
   openProfile();
   fill("image_qq/edit", "");
