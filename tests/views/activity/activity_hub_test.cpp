@@ -139,6 +139,7 @@ TEST_F(ActivityHub, ARefusedDrawSaysSoAndKeepsTheRows) {
   tapRow(0, "Button_get");
   settle();
   EXPECT_EQ(toast(), "领取奖励失败");
+  EXPECT_THAT(server().received<req_game_task_list>(), SizeIs(1));  // Nothing is asked again.
   EXPECT_TRUE(
       hub().findNode<ListView>("ListView_1").item(0).findNode<Widget>("Button_get").isEnabled());
 }

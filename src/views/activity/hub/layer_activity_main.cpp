@@ -1,4 +1,5 @@
 #include <array>
+#include <deque>
 
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
@@ -184,7 +185,8 @@ class LayerActivityMain final : public UIBase {
     row.findNode("Button_end")
         .setVisible(task.status != hub::kRewardReady && task.status != hub::kInProgress);
     regEvent(get, [this, &get, id = task.task_id] {
-      get.setUsable(false);  // One press, one claim: the reply rebuilds the rows.
+      get.setUsable(false);  // One press, one claim: until the reply.
+      claiming_.emplace_back(get);
       net().sendSyn(req_game_task_draw{.task_id = id}, this,
                     &LayerActivityMain::notify_game_task_draw);
     });
@@ -195,14 +197,26 @@ class LayerActivityMain final : public UIBase {
   }
 
   void notify_game_task_draw(const pemo::notify_game_task_draw& reply) {
-    toastText(reply.status == 0 ? fmt::format("恭喜您获得{}金币！", reply.score) : "领取奖励失败");
-    // The rows come again either way, which also gives a refused row its button back.
-    req_game_task_list();
+    Weak<Button> pressed;
+    if (!claiming_.empty()) {
+      pressed = claiming_.front();
+      claiming_.pop_front();
+    }
+    if (reply.status != 0) {
+      toastText("领取奖励失败");
+      // The rows stand as they were; the refused one may be tried again.
+      if (pressed) pressed->setUsable(true);
+      return;
+    }
+    toastText(fmt::format("恭喜您获得{}金币！", reply.score));
+    req_game_task_list();  // Its reply rebuilds the rows.
   }
 
   std::optional<int> firstTab_;
   std::optional<std::string> link_;
   const Node* rowTemplate_ = nullptr;
+  /// The claim buttons pressed, in the order in which their replies come.
+  std::deque<Weak<Button>> claiming_;
 };
 
 }  // namespace
