@@ -11,6 +11,7 @@
 #include "protocol/records/task.h"
 #include "protocol/records/vip.h"
 #include "protocol/records/welfare.h"
+#include "services/events/event_tag.h"
 #include "services/events/msg_event.h"
 #include "services/network/net_mgr.h"
 #include "services/session/user_data.h"
@@ -87,6 +88,7 @@ class LayerActivityMain final : public UIBase {
     showLink();
     net().sendSyn(req_invite_time_out2{}, this, &LayerActivityMain::notify_invite_time_out);
     net().sendSyn(req_get_red_point{}, this, &LayerActivityMain::notifyGetRedpoint);
+    events().regEvent<event::reconnect_success>(this, &LayerActivityMain::rearmClaims);
   }
 
  private:
@@ -194,6 +196,14 @@ class LayerActivityMain final : public UIBase {
       close();
       events().sendEvent(event::goGameEventy{.game_type = game});
     });
+  }
+
+  /// Claims that a lost connection swallowed get no reply; their buttons come back with the line.
+  void rearmClaims() {
+    for (const Weak<Button>& pressed : claiming_) {
+      if (pressed) pressed->setUsable(true);
+    }
+    claiming_.clear();
   }
 
   void notify_game_task_draw(const pemo::notify_game_task_draw& reply) {
