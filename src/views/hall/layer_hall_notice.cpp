@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 
 #include "engine/widgets/rich_text.h"
@@ -21,6 +22,32 @@ constexpr float kWarningInterval = 30 * 60;
 constexpr const char* kFraudWarning =
     "尊敬的玩家,近期有人冒充官方代理进行欺诈行为,为避免损失,"
     "请务必直接联系官方充值人员进行充值，以防受骗。";
+
+/// The top edge, in the content's own space, of what `node` and its visible descendants show. A
+/// clipping node shows nothing beyond its own box; the veil belongs to no screen's content.
+float topOf(const Node& node, const Affine& toContent, float top) {
+  for (const Node* child : node.children()) {
+    if (!child->isVisible() || child->name() == "veil") continue;
+    const Affine own = toContent * child->toParent();
+    top = std::max(top, own.bounds(child->localBox()).top());
+    if (!child->isClipping()) top = topOf(*child, own, top);
+  }
+  return top;
+}
+
+/// The world height that the top of a screen reaches once it has opened: its popping part at rest
+/// (its frame and all that rises above it, such as a title plaque), or its children if it has none.
+float restingTop(const UIBase& screen) {
+  constexpr float kNothing = -std::numeric_limits<float>::infinity();
+  const Node* popping = screen.rootAni();
+  if (!popping || !popping->parent()) {
+    const Node& root = screen.root();
+    return root.toWorld()(Vec2{0, topOf(root, {}, kNothing)}).y;
+  }
+  const float top = topOf(*popping, {}, popping->localBox().top());
+  const Vec2 atRest = popping->position() - popping->size().at(popping->anchor());
+  return popping->parent()->toWorld()(atRest + Vec2{0, top}).y;
+}
 
 /// The marquee: one line at a time runs through a bar, which shows only while one does.
 class LayerHallNotice final : public UIBase {
@@ -58,10 +85,26 @@ class LayerHallNotice final : public UIBase {
     return node("place_edge");
   }
 
+  /// Whether the bar, at its place along the top edge, would lie on the screen on top: a full page
+  /// or a dialog whose title rises that high. Over such a screen it hides until the screen closes.
+  bool coveredAtEdge(const Node& edge) {
+    const UIBase* top = ui().getCurLayer();
+    if (!top || context().games.isInRoom() || &edge != &node("place_edge")) return false;
+    if (judged_.get() != top) {
+      judged_ = Weak<const UIBase>(*top);
+      const Node& bar = node("Image_guangbo");
+      const float stripBottom =
+          root().toWorld(edge.position()).y - bar.size().height * edge.scale().y / 2;
+      covered_ = restingTop(*top) > stripBottom;
+    }
+    return covered_;
+  }
+
   /// Takes the bar a share of the way to its place; all of it when the screen has been turned.
   void moveBar(float share) {
     Node& bar = node("Image_guangbo");
     const Node& goal = place();
+    bar.setVisible(!coveredAtEdge(goal));
     if (bar.rotation() != goal.rotation()) share = 1;
     bar.setPosition(bar.position() + (goal.position() - bar.position()) * share)
         .setScale(std::lerp(bar.scale().x, goal.scale().x, share))
@@ -94,6 +137,8 @@ class LayerHallNotice final : public UIBase {
   /// Highest priority first; equals in the order of their arrival.
   std::multimap<int, Notice, std::greater<>> queue_;
   bool playing_ = false;
+  Weak<const UIBase> judged_;
+  bool covered_ = false;
 };
 
 }  // namespace
