@@ -3,6 +3,7 @@
 #include <limits>
 #include <map>
 
+#include "engine/stage.h"
 #include "engine/widgets/rich_text.h"
 #include "games/game_mgr.h"
 #include "services/config/settings.h"
@@ -100,13 +101,24 @@ class LayerHallNotice final : public UIBase {
     return covered_;
   }
 
+  /// A game keeps its design area whole; where that leaves a bar along the game's top edge, the
+  /// strip rides in the bar rather than over the game.
+  Vec2 intoTheBar(const Node& goal) const {
+    if (!context().games.isInRoom()) return {};
+    const Rect frame = stage().viewport().frameBox();
+    const Rect visible = root().toWorld().bounds(root().localBox());
+    if (&goal == &node("place_portrait_edge")) return {std::min(0.0f, frame.x - visible.x), 0};
+    return {0, std::max(0.0f, frame.top() - visible.top())};
+  }
+
   /// Takes the bar a share of the way to its place; all of it when the screen has been turned.
   void moveBar(float share) {
     Node& bar = node("Image_guangbo");
     const Node& goal = place();
     bar.setVisible(!coveredAtEdge(goal));
     if (bar.rotation() != goal.rotation()) share = 1;
-    bar.setPosition(bar.position() + (goal.position() - bar.position()) * share)
+    const Vec2 to = goal.position() + intoTheBar(goal);
+    bar.setPosition(bar.position() + (to - bar.position()) * share)
         .setScale(std::lerp(bar.scale().x, goal.scale().x, share))
         .setRotation(goal.rotation());
   }

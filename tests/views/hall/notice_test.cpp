@@ -1,3 +1,4 @@
+#include "engine/stage.h"
 #include "services/config/settings.h"
 #include "tests/support/rooms.h"
 #include "tests/support/world_test.h"
@@ -91,6 +92,19 @@ TEST(MarqueeOverScreens, HidesWhileAScreenReachesTheTopEdgeAndReturnsAfter) {
     EXPECT_TRUE(world.isVisible("Image_guangbo"));
     EXPECT_THAT(world.faults(), testing::IsEmpty());
   }
+}
+
+TEST(MarqueeInAGame, RidesInTheBarThatA43FrameLeavesAboveTheGame) {
+  World world({.frame = {1024, 768}});
+  world.toHall();
+  enterRoom(world, 531);
+  world.context().notice.addNotice({"好", 0});
+  world.step(1);
+  const Rect frame = world.app().stage.viewport().frameBox();
+  const Rect bar = world.driver().find("Image_guangbo")->boundingBox();
+  EXPECT_GE(bar.y, world.app().stage.visibleSize().height);
+  EXPECT_LT(bar.centre().y, frame.top());
+  EXPECT_THAT(world.faults(), testing::IsEmpty());
 }
 
 }  // namespace
