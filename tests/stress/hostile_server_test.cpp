@@ -67,57 +67,62 @@ class Forger {
   double extremeShare_ = 0;
 };
 
+constexpr std::size_t kBriefMessages = 100;
+
 class HostileServer : public testing::TestWithParam<Place> {
  protected:
   /// A ban or a fatal message ends the app and other messages lead elsewhere, so start afresh.
-  void stayInPlace(std::uint64_t seed) {
-    if (world && !world->app().hasExited() && GetParam().isThere(*world) &&
-        world->context().net.isConnected())
-      return;
-    world.emplace(WorldOptions{.seed = seed});
-    GetParam().reach(*world);
-    world->context().net.checkConnectStatus();
-    world->settle();
+  Visit& stayInPlace(RandomSource& random) {
+    if (visit && !visit->world().app().hasExited() && visit->isThere() &&
+        visit->world().context().net.isConnected())
+      return *visit;
+    if (visit) visit->expectNothingLeft(Visit::Server::forging);
+    visit.emplace(GetParam(), random.bits());
+    visit->world().context().net.checkConnectStatus();
+    visit->world().settle();
+    return *visit;
   }
 
-  std::optional<World> world;
+  std::optional<Visit> visit;
 };
 
 TEST_P(HostileServer, BreaksNothing) {
-  constexpr int kPasses = 4;
   std::vector<const RecordInfo*> everything;
-  std::vector<const RecordInfo*> local;  // Those that are named after the place.
   for (const RecordInfo& record : allRecords()) {
-    if (record.sender != Sender::server) continue;
-    everything.push_back(&record);
-    if (record.name.find(GetParam().name) != record.name.npos) local.push_back(&record);
+    if (record.sender == Sender::server) everything.push_back(&record);
   }
 
-  forEachSeed([&](std::uint64_t seed) {
+  forEachSeed([&](std::uint64_t seed, Round round) {
     RandomSource random(seed);
     Forger forger(random);
-    const auto send = [&](const RecordInfo* record) {
-      world->server().pushBytes(serverPacket(forger.message(*record)));
-      world->driver().frame();
-    };
-    world.reset();
-    for (int pass = 0; pass < kPasses; ++pass) {
-      for (const RecordInfo* record : everything) {
-        stayInPlace(seed);
-        if (random.chance(0.15)) {
-          // Half of the player's requests get a forged answer only.
-          world->server().faults.muted = random.chance(0.5);
-          RandomPlayer(*world, random).tapSomething();
-          world->step(0.1);
-          world->server().faults.muted = false;
-          send(random.pick(local.empty() ? everything : local));
-          world->context().busy.LoadingUIMgr.closeAll();
-          world->step(random.real(0, 2));
-          world->app().stage.renderer().buildFrame();
-        }
-        send(record);
+    visit.reset();
+    // A full round sends every record in turn, four times over; a brief one sends a sample, about
+    // half of it of the place's own.
+    const std::size_t count = round == Round::full ? 4 * everything.size() : kBriefMessages;
+    for (std::size_t sent = 0; sent < count; ++sent) {
+      World& world = stayInPlace(random).world();
+      const auto send = [&](const RecordInfo& record) {
+        world.server().pushBytes(serverPacket(forger.message(record)));
+        world.driver().frame();
+      };
+      const auto ownOrAny = [&] {
+        return random.pick(random.chance(0.5) ? visit->ownRecords() : everything);
+      };
+      if (random.chance(0.15)) {
+        // Half of the player's requests get a forged answer only, most often one of those that
+        // the place listens for.
+        world.server().faults.muted = random.chance(0.5);
+        RandomPlayer(world, random).tapSomething();
+        world.step(0.1);
+        world.server().faults.muted = false;
+        send(*(random.chance(0.8) ? random.pick(visit->ownRecords()) : random.pick(everything)));
+        world.context().busy.LoadingUIMgr.closeAll();
+        world.step(random.real(0, 2));
+        world.app().stage.renderer().buildFrame();
       }
+      send(*(round == Round::full ? everything[sent % everything.size()] : ownOrAny()));
     }
+    visit->expectNothingLeft(Visit::Server::forging);
   });
 }
 

@@ -1,5 +1,6 @@
 // A player who taps, drags and types at random, presses the back key, switches apps and loses the
-// connection. The client must catch no error, and never stay deaf to touches.
+// connection. The client must catch no error and never stay deaf to touches; once the place is
+// closed it holds no more than before, and it shows the coins that the server counts.
 
 #include <gmock/gmock.h>
 
@@ -9,7 +10,9 @@
 namespace pemo {
 namespace {
 
-constexpr double kRoundSeconds = 15 * 60;
+/// Of play, in a brief round and in a full one.
+constexpr double kBriefSeconds = 60;
+constexpr double kFullSeconds = 15 * 60;
 /// Longer than any run of animations that locks the controls.
 constexpr double kLongestDeafSeconds = 90;
 
@@ -54,23 +57,32 @@ void waitUntilAButtonWorks(World& world, RandomSource& random) {
 class RestlessPlayer : public testing::TestWithParam<Place> {};
 
 TEST_P(RestlessPlayer, BreaksNothing) {
-  forEachSeed([](std::uint64_t seed) {
+  forEachSeed([](std::uint64_t seed, Round round) {
     RandomSource random(seed);
-    std::optional<World> world;
+    std::optional<Visit> visit;
     double secondsAway = 0;
-    for (double played = 0; played < kRoundSeconds;) {
-      if (!world || world->app().hasExited() || secondsAway > 40) {
-        GetParam().reach(world.emplace(WorldOptions{.seed = random.bits()}));
+    const double roundSeconds = round == Round::full ? kFullSeconds : kBriefSeconds;
+    for (double played = 0; played < roundSeconds;) {
+      if (!visit || visit->world().app().hasExited() || secondsAway > 40) {
+        if (visit) visit->expectNothingLeft(Visit::Server::honest);
+        visit.emplace(GetParam(), random.bits());
+        secondsAway = 0;
+        // Such as the marquee, which the registry holds for the notices and nobody pushes.
+        if (!visit->offersAButton())
+          GTEST_SKIP() << "it has no button, so there is nothing to play";
       }
-      const double start = world->clock.elapsed();
-      doSomething(*world, random);
-      if (!world->app().hasExited()) waitUntilAButtonWorks(*world, random);
-      ASSERT_THAT(world->faults(), testing::IsEmpty());
+      World& world = visit->world();
+      const double start = world.clock.elapsed();
+      doSomething(world, random);
+      if (!world.app().hasExited()) waitUntilAButtonWorks(world, random);
+      ASSERT_THAT(world.faults(), testing::IsEmpty());
 
-      const double taken = world->clock.elapsed() - start;
-      secondsAway = GetParam().isThere(*world) ? 0 : secondsAway + taken;
+      const double taken = world.clock.elapsed() - start;
+      secondsAway = visit->isThere() ? 0 : secondsAway + taken;
       played += taken;
     }
+    visit->expectNothingLeft(Visit::Server::honest);
+    EXPECT_THAT(visit->world().faults(), testing::IsEmpty());
   });
 }
 
