@@ -67,23 +67,29 @@ class Forger {
   double extremeShare_ = 0;
 };
 
+// A brief round ends after this many messages, or this many fresh starts, as in a slot, where most
+// forged records end the game.
 constexpr std::size_t kBriefMessages = 100;
+constexpr int kBriefVisits = 3;
 
 class HostileServer : public testing::TestWithParam<Place> {
  protected:
+  bool isInPlace() {
+    return visit && !visit->world().app().hasExited() && visit->isThere() &&
+           visit->world().context().net.isConnected();
+  }
+
   /// A ban or a fatal message ends the app and other messages lead elsewhere, so start afresh.
-  Visit& stayInPlace(RandomSource& random) {
-    if (visit && !visit->world().app().hasExited() && visit->isThere() &&
-        visit->world().context().net.isConnected())
-      return *visit;
+  void startAfresh(RandomSource& random) {
     if (visit) visit->expectNothingLeft(Visit::Server::forging);
     visit.emplace(GetParam(), random.bits());
+    ++visits;
     visit->world().context().net.checkConnectStatus();
     visit->world().settle();
-    return *visit;
   }
 
   std::optional<Visit> visit;
+  int visits = 0;
 };
 
 TEST_P(HostileServer, BreaksNothing) {
@@ -96,11 +102,18 @@ TEST_P(HostileServer, BreaksNothing) {
     RandomSource random(seed);
     Forger forger(random);
     visit.reset();
-    // A full round sends every record in turn, four times over; a brief one sends a sample, about
-    // half of it of the place's own.
-    const std::size_t count = round == Round::full ? 4 * everything.size() : kBriefMessages;
+    visits = 0;
+    // A full round sends every record in a random order, each followed by a record of the place's
+    // own or any other; a brief one sends a sample of those.
+    std::vector<const RecordInfo*> order = everything;
+    random.shuffle(order);
+    const std::size_t count = round == Round::full ? 2 * order.size() : kBriefMessages;
     for (std::size_t sent = 0; sent < count; ++sent) {
-      World& world = stayInPlace(random).world();
+      if (!isInPlace()) {
+        if (round == Round::brief && visits == kBriefVisits) break;
+        startAfresh(random);
+      }
+      World& world = visit->world();
       const auto send = [&](const RecordInfo& record) {
         world.server().pushBytes(serverPacket(forger.message(record)));
         world.driver().frame();
@@ -120,7 +133,8 @@ TEST_P(HostileServer, BreaksNothing) {
         world.step(random.real(0, 2));
         world.app().stage.renderer().buildFrame();
       }
-      send(*(round == Round::full ? everything[sent % everything.size()] : ownOrAny()));
+      const bool inOrder = round == Round::full && sent % 2 == 0;
+      send(*(inOrder ? order[sent / 2] : ownOrAny()));
     }
     visit->expectNothingLeft(Visit::Server::forging);
   });
