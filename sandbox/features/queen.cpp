@@ -60,7 +60,9 @@ void Queen::spin(Connection& client, const req_queen_spin& request) {
 
   const QueenDeal& deal = seat.lastDeal = seat.dealer.spin(lineBet);
   seat.roundWin = (isFree ? seat.roundWin : 0) + deal.outcome.total;
-  if (!rooms.addMoney(player, deal.outcome.total - deal.stake)) {
+  // The stake and the win go apart, so that a challenge card counts the win whole.
+  require(rooms.addMoney(player, -deal.stake), "the stake {} is not covered", deal.stake);
+  if (!rooms.addMoney(player, deal.outcome.total)) {
     sandbox_.log.print("A win of {} does not fit into the balance", deal.outcome.total);
   }
   client.send(notify_queen_spin_result{

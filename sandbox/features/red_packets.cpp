@@ -5,7 +5,28 @@
 namespace pemo::sandbox {
 
 RedPackets::RedPackets(Sandbox& sandbox) : Feature(sandbox) {
-  sandbox.server.answer<req_whether_can_open_red_packet>(notify_whether_can_open_red_packet{});
+  Server& server = sandbox.server;
+  server.on<req_whether_can_open_red_packet>([this](Connection& client, const auto&) {
+    client.send(notify_whether_can_open_red_packet{ready_.contains(client.player().role.id)});
+  });
+  server.on<req_open_red_packet>([this](Connection& client, const auto&) {
+    Account& player = client.player();
+    if (script.refusal) return client.send(notify_open_red_packet{*script.refusal});
+    if (!ready_.contains(player.role.id)) {
+      return client.send(
+          notify_open_red_packet{opened_.contains(player.role.id) ? kOpenedBefore : kExpired});
+    }
+    const int coins = sandbox_.random.between(script.least, script.most);
+    if (!player.addMoney(coins)) return client.send(notify_open_red_packet{kSwitchedOff});
+    ready_.erase(player.role.id);
+    opened_.insert(player.role.id);
+    client.sendMoney();
+    client.send(notify_open_red_packet{coins});
+  });
+}
+
+void RedPackets::onRoleLogin(Connection& client, bool isReconnect) {
+  if (isReconnect && sandbox_.random.chance(script.chance)) offer(client.player());
 }
 
 }  // namespace pemo::sandbox

@@ -10,6 +10,8 @@ namespace pemo::sandbox {
 namespace {
 
 constexpr int kIdleTooLong = 1006;
+/// The system message that tells a player on a card of the target met.
+constexpr int kCardTargetMet = 1007;
 constexpr auto kAccepted = common_result::common_success;
 constexpr auto kRefused = common_result::common_failed;
 
@@ -26,7 +28,12 @@ Rooms::Rooms(Sandbox& sandbox) : Feature(sandbox) {
     client.send(notify_leave_room_result{.result = kAccepted});
   });
   server.on<req_game_card_leftscore>([this](Connection& client, const auto&) {
-    client.send(notify_game_card_leftscore{.leftscore = script.cardLeftScore});
+    client.send(notify_game_card_leftscore{.leftscore = leftScoreOf(client.player())});
+  });
+  server.on<req_game_giftcard_remainpoints>([this](Connection& client, const auto&) {
+    const Card* card = cardOf(client.player());
+    client.send(notify_game_giftcard_remainpoints{.remainpoints =
+                                                      card ? static_cast<int>(card->balance) : 0});
   });
   server.on<req_gm_run>([this](Connection& client, const req_gm_run& request) {
     if (request.gm_cmd != "money" || request.gm_params.empty()) return;
@@ -48,8 +55,10 @@ const RoomRow& Rooms::playIn(const Account& player, int gameType) {
 
 std::int64_t Rooms::balance(const Account& player) const {
   const RoomRow* room = roomOf(player);
-  return room && room->isExperienceRoom() ? visits_.at(player.role.id).playMoney
-                                          : player.role.money;
+  if (!room) return player.role.money;
+  const Visit& visit = visits_.at(player.role.id);
+  if (visit.card) return visit.card->balance;
+  return room->isExperienceRoom() ? visit.playMoney : player.role.money;
 }
 
 bool Rooms::addMoney(Account& player, std::int64_t amount) {
@@ -59,13 +68,48 @@ bool Rooms::addMoney(Account& player, std::int64_t amount) {
   if (!room) return player.addMoney(amount);
   Visit& visit = visits_.at(player.role.id);
   visit.activeAt = sandbox_.clock.elapsed();
+  if (visit.card) {
+    visit.card->balance = after;
+    if (amount > 0) visit.card->won += amount;
+    return true;
+  }
   if (!room->isExperienceRoom()) return player.addMoney(amount);
   visit.playMoney = after;
   return true;
 }
 
-void Rooms::sendBalance(Connection& client) const {
+void Rooms::sendBalance(Connection& client) {
+  const auto visit = visits_.find(client.player().role.id);
+  if (visit != visits_.end() && visit->second.card) {
+    return tellCardProgress(client, *visit->second.card);
+  }
   client.send(notify_money_update{.money = static_cast<std::int32_t>(balance(client.player()))});
+}
+
+void Rooms::playOnCard(const Account& player, int gameId, std::int64_t amount) {
+  waitingCards_[player.role.id] = Card{.gameId = gameId, .amount = amount, .balance = amount};
+}
+
+const Rooms::Card* Rooms::cardOf(const Account& player) const {
+  if (const auto visit = visits_.find(player.role.id);
+      visit != visits_.end() && visit->second.card) {
+    return &*visit->second.card;
+  }
+  const auto waiting = waitingCards_.find(player.role.id);
+  return waiting == waitingCards_.end() ? nullptr : &waiting->second;
+}
+
+void Rooms::tellCardProgress(Connection& client, Card& card) {
+  client.send(notify_game_giftcard_remainpoints{.remainpoints = static_cast<int>(card.balance)});
+  if (!card.isMet() || std::exchange(card.told, true)) return;
+  client.send(notify_sys_msg{.code = kCardTargetMet, .Params = {std::to_string(card.balance)}});
+}
+
+int Rooms::leftScoreOf(const Account& player) const {
+  const auto visit = visits_.find(player.role.id);
+  if (visit == visits_.end() || !visit->second.card) return script.cardLeftScore;
+  const Card& card = *visit->second.card;
+  return static_cast<int>(std::clamp<std::int64_t>(card.target() - card.won, 0, INT32_MAX));
 }
 
 void Rooms::kick(Account& player) {
@@ -91,12 +135,18 @@ void Rooms::tick() {
 void Rooms::enter(Connection& client, const req_enter_room& request) {
   Account& player = client.player();
   const RoomRow* room = sandbox_.tables.getRoomById(request.room_type_id);
-  if (!room || script.refusesEntry || player.role.money < room->need_chip) {
+  const auto card = waitingCards_.find(player.role.id);
+  const bool onCard = room && card != waitingCards_.end() && card->second.gameId == room->game_type;
+  if (!room || script.refusesEntry || (!onCard && player.role.money < room->need_chip)) {
     return client.send(notify_enter_room_result{.result = kRefused});
   }
   leave(player);
   const double now = sandbox_.clock.elapsed();
-  const Visit visit{.room = room, .id = nextRoomId(*room), .enteredAt = now, .activeAt = now};
+  Visit visit{.room = room, .id = nextRoomId(*room), .enteredAt = now, .activeAt = now};
+  if (onCard) {
+    visit.card = card->second;
+    waitingCards_.erase(card);
+  }
   visits_.emplace(player.role.id, visit);
   client.send(notify_enter_room_result{.result = kAccepted, .room_id = visit.id});
   announceSeat(client);
@@ -131,11 +181,16 @@ void Rooms::leave(Account& player) {
   if (!room) return;
   const double used = trialSecondsUsed(player);
   pastTrialSeconds_[player.role.id] = used;
+  const std::optional<Card> card = visits_.at(player.role.id).card;
   visits_.erase(player.role.id);
   for (const Listener& listener : leaveListeners_) listener(player, *room);
+  // A card that met its target leaves its coins to the player; any other is spent.
+  if (card && card->isMet() && !player.addMoney(card->balance)) {
+    sandbox_.log.print("A card's {} coins do not fit into the balance", card->balance);
+  }
   // The client has been showing play money in place of the carried coins.
   Connection* client = sandbox_.server.connectionOf(player);
-  if (client && room->isExperienceRoom()) client->sendMoney();
+  if (client && (room->isExperienceRoom() || card)) client->sendMoney();
 }
 
 void Rooms::announceSeat(Connection& client) const {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,10 +43,29 @@ class Rooms final : public Feature {
   /// Changes them without telling the client. False, and no change, if they would not stay in
   /// range.
   [[nodiscard]] bool addMoney(Account& player, std::int64_t amount);
-  void sendBalance(Connection& client) const;
+  /// On a card, its points go out in place of the carried coins, and the news of a target met.
+  void sendBalance(Connection& client);
 
   /// Puts a player out as if idle for too long.
   void kick(Account& player);
+
+  /// A challenge card in play: the card's coins stand in for the carried ones, and three times
+  /// them won earns the player whatever is on the card when leaving.
+  struct Card {
+    static constexpr int kTargetTimes = 3;
+    std::int64_t target() const { return amount * kTargetTimes; }
+    bool isMet() const { return won >= target(); }
+
+    int gameId = 0;
+    std::int64_t amount = 0;
+    std::int64_t balance = 0;
+    std::int64_t won = 0;  ///< Every win counts, whatever the stakes.
+    bool told = false;     ///< The player has heard that the target is met.
+  };
+  /// The player's next room of the card's game is played on it.
+  void playOnCard(const Account& player, int gameId, std::int64_t amount);
+  /// The card of the player's room, or the one that waits for its room; else null.
+  const Card* cardOf(const Account& player) const;
 
   Script script;
 
@@ -56,6 +76,7 @@ class Rooms final : public Feature {
     double enteredAt;
     double activeAt;
     std::int64_t playMoney = kPlayMoney;
+    std::optional<Card> card;
   };
 
   void onRoleLogin(Connection& client, bool isReconnect) override;
@@ -67,11 +88,14 @@ class Rooms final : public Feature {
   void tellTrialTime(Connection& client, const req_get_exp_room_time&);
   void leave(Account& player);
   void announceSeat(Connection& client) const;
+  void tellCardProgress(Connection& client, Card& card);
+  int leftScoreOf(const Account& player) const;
   std::string nextRoomId(const RoomRow& room);
   double trialSecondsUsed(const Account& player) const;
 
   std::map<std::uint64_t, Visit> visits_;  ///< By role id, as is the next.
   std::map<std::uint64_t, double> pastTrialSeconds_;
+  std::map<std::uint64_t, Card> waitingCards_;
   std::vector<Listener> enterListeners_;
   std::vector<Listener> leaveListeners_;
   int tablesOpened_ = 0;

@@ -215,6 +215,8 @@ void GameMgr::endGame() {
   room_id_.reset();
   serverRoomID_.reset();
   entryAwaitsTimeCheck_ = false;
+  // Whatever ended the game, the card's coins are no longer the player's to show.
+  context_.user.getUserData().isFromGifCardEnterGame = false;
   trialPoll_.stopAll();
   context_.audio.stopAllEffects();
   setDesignResolutionSize(false);

@@ -63,7 +63,8 @@ TEST_F(ConfigTest, TextsAreFilledAndUnknownKeysReported) {
   Log log;
   const LocalStr texts(files, log);
   EXPECT_EQ(texts.get("tips_update_4", 35), "正在更新...(35/100)");
-  EXPECT_EQ(texts.get("mail_tip_5", "7", 2.0), "您在revu第7期,获得当期奖励2金币.");
+  EXPECT_EQ(texts.get("mail_tip_5", "7", 2.0),
+            "恭喜您在第7期幸运夺宝中获得当期大奖2金币，请尽快领取!");
   EXPECT_EQ(texts.get("mail_onkey_tip_1"), "您总共领取了金币！");
   EXPECT_EQ(texts.get("mail_title_type_7"), "");
   EXPECT_EQ(log.missingResources().size(), 1);

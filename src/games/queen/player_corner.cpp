@@ -43,7 +43,7 @@ void PlayerCorner::takeStake() {
 
 void PlayerCorner::creditWin(Count count) {
   floatMoney(state_.winMoneyToltal);
-  if (isOnCard()) state_.myMoney += state_.winMoneyToltal;
+  if (isOnCard()) state_.myMoney += state_.winMoneyToltal - std::exchange(state_.winInBalance, 0);
   if (count == Count::up) {
     playScoreAddAni(node<Label>("myCoin"), state_.myMoney, state_.isAuto);
   } else {

@@ -37,6 +37,8 @@ struct QueenState {
   notify_queen_spin_result result;
   /// The paid spin's win, together with that of the free game which it has started.
   std::int64_t winMoneyToltal = 0;
+  /// The part of it that the balance holds already: a balance from the server counts every win.
+  std::int64_t winInBalance = 0;
 
   bool isFree = false;
   FreeOption option = QueenConfig::freeOptions.front();

@@ -56,6 +56,7 @@ void SpinFlow::applyInfo(const notify_queen_info& info) {
   state_.betIndex = state_.clampBet(info.locked_bet);
   controls_.setBetString();
   player_.setBalance(info.balance);
+  state_.winInBalance = state_.winMoneyToltal;
   // A spin that has overtaken the info brings the newer word.
   if (!isScroll_) resumeFreeGame(info);
 }
@@ -76,6 +77,7 @@ void SpinFlow::resumeFreeGame(const notify_queen_info& info) {
   state_.freeTotalMoney = std::clamp<std::int64_t>(info.free_total, 0, kMostWon);
   state_.winMoneyToltal =
       state_.freeTotalMoney + std::clamp<std::int64_t>(info.trigger_win, 0, kMostWon);
+  state_.winInBalance = state_.winMoneyToltal;
   state_.freeCount = info.free_spins;
   if (awaitsChoice) {
     freeGame_.offerChoice(info.choose_count);

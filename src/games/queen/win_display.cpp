@@ -34,7 +34,7 @@ WinDisplay::WinDisplay(SceneRefs scene) : QueenComponent(scene) { showTips(); }
 
 void WinDisplay::beginSpin() {
   state_.curFreeWin = 0;
-  if (!state_.isFree) state_.winMoneyToltal = state_.freeTotalMoney = 0;
+  if (!state_.isFree) state_.winMoneyToltal = state_.freeTotalMoney = state_.winInBalance = 0;
   showCounters(0);
   showBigWinFrame(false);
   showTotalWin(0);

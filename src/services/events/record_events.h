@@ -35,6 +35,8 @@ struct notify_increase_fertilizer {
   static constexpr EVENT_TAG kTag = EVENT_TAG::notify_increase_fertilizer;
   notify_dragon_fortune_get_fertilizer reply;
   bool is_from_alert = false;
+  /// A drawn gift, whose reply holds no stock: its `fertilizer_count` adds to the stock shown.
+  bool is_gift = false;
 };
 
 }  // namespace pemo::event

@@ -13,13 +13,6 @@ constexpr double kReliefTaskLimit = 1000;
 constexpr int kDailyReliefs = 3;
 constexpr double kDailyReliefLimit = 5000;
 
-// A list holds at most 65,535 attachments, so this sum is exact.
-__int128 exactTotal(const email& mail) {
-  __int128 total = 0;
-  for (const award_info& award : mail.attachments) total += award.award_value;
-  return total;
-}
-
 // Only compared, and must not overflow whatever the server sends.
 double wealth(const SessionRecord& session) {
   return session.roleInfo.money + static_cast<double>(session.roleInfo.bank_money);
@@ -27,8 +20,17 @@ double wealth(const SessionRecord& session) {
 
 }  // namespace
 
+// A list holds at most 65,535 attachments, so this sum is exact.
+__int128 exactAttachmentTotal(const email& mail) {
+  __int128 total = 0;
+  for (const award_info& award : mail.attachments) total += award.award_value;
+  return total;
+}
+
+bool carriesCoins(const email& mail) { return exactAttachmentTotal(mail) > 0; }
+
 std::optional<std::int64_t> attachmentTotal(const email& mail) {
-  const __int128 total = exactTotal(mail);
+  const __int128 total = exactAttachmentTotal(mail);
   if (total < std::numeric_limits<std::int64_t>::min() ||
       total > std::numeric_limits<std::int64_t>::max())
     return std::nullopt;
@@ -36,7 +38,6 @@ std::optional<std::int64_t> attachmentTotal(const email& mail) {
 }
 
 bool hasEMailRead(const SessionRecord& session, const email* mail) {
-  const auto carriesCoins = [](const email& each) { return exactTotal(each) > 0; };
   return std::ranges::any_of(session.emails, carriesCoins) || hasEMailInfoRead(session, mail);
 }
 

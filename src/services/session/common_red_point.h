@@ -15,6 +15,10 @@ namespace CommonRedPoint {
 
 /// The sum of a mail's attachments; nothing when it does not fit 64 bits.
 std::optional<std::int64_t> attachmentTotal(const email& mail);
+/// The same, exactly: no list of attachments can overflow it.
+__int128 exactAttachmentTotal(const email& mail);
+/// A reward mail: its attachments add up to more than nothing.
+bool carriesCoins(const email& mail);
 
 /// The hall's mail dot: some mail still carries coins, or is unread. Given a mail: some mail still
 /// carries coins, or that one is read.

@@ -3,10 +3,12 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "protocol/records/christmas.h"
+#include "protocol/records/fortune_tree.h"
 #include "protocol/records/mail.h"
 #include "protocol/records/rank.h"
 #include "protocol/records/role.h"
@@ -61,6 +63,10 @@ struct SessionRecord {
   std::int64_t znhl_starttime = -1;
   std::int64_t znhl_endtime = -1;
   notify_christmas_reward christmasReward;
+  /// The fortune tree's steps from level 0 up, as its latest info sent them; empty before.
+  std::vector<tree_upgrade_record> treeLevels;
+  /// The fortune tree's water tasks that were once shown with a range of amounts.
+  std::set<int> rangedWaterTasks;
 
   // Games.
   bool isNeedAlert = false;                  ///< Leaving the room asks first.

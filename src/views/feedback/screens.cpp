@@ -4,6 +4,9 @@
 
 namespace pemo {
 
-void registerFeedbackScreens(UI& ui) { static_cast<void>(ui); }
+void registerFeedbackScreens(UI& ui) {
+  addLayerHallSuggest(ui);
+  addLayerFeedback(ui);
+}
 
 }  // namespace pemo

@@ -4,6 +4,9 @@
 
 namespace pemo {
 
-void registerMailScreens(UI& ui) { static_cast<void>(ui); }
+void registerMailScreens(UI& ui) {
+  addLayerMailMain(ui);
+  addLayerMailInfo(ui);
+}
 
 }  // namespace pemo

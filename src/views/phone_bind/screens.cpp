@@ -4,6 +4,6 @@
 
 namespace pemo {
 
-void registerPhoneBindScreens(UI& ui) { static_cast<void>(ui); }
+void registerPhoneBindScreens(UI& ui) { addLayerHallPhoneBind(ui); }
 
 }  // namespace pemo

@@ -7,4 +7,6 @@ class UI;
 /// Registers the screens of phone binding.
 void registerPhoneBindScreens(UI& ui);
 
+void addLayerHallPhoneBind(UI& ui);
+
 }  // namespace pemo

@@ -4,6 +4,9 @@
 
 namespace pemo {
 
-void registerRankScreens(UI& ui) { static_cast<void>(ui); }
+void registerRankScreens(UI& ui) {
+  addLayerRank(ui);
+  addLayerRankLh(ui);
+}
 
 }  // namespace pemo

@@ -4,6 +4,9 @@
 
 namespace pemo {
 
-void registerRedeemScreens(UI& ui) { static_cast<void>(ui); }
+void registerRedeemScreens(UI& ui) {
+  addLayerExchange(ui);
+  addLayerExchangeTips(ui);
+}
 
 }  // namespace pemo

@@ -4,6 +4,11 @@
 
 namespace pemo {
 
-void registerShopScreens(UI& ui) { static_cast<void>(ui); }
+void registerShopScreens(UI& ui) {
+  addLayerShop(ui);
+  addLayerJbyj(ui);
+  addLayerPayType(ui);
+  addLayerShopAgent(ui);
+}
 
 }  // namespace pemo

@@ -4,6 +4,6 @@
 
 namespace pemo {
 
-void registerTaskScreens(UI& ui) { static_cast<void>(ui); }
+void registerTaskScreens(UI& ui) { addLayerTask(ui); }
 
 }  // namespace pemo

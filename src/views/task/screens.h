@@ -4,7 +4,9 @@ namespace pemo {
 
 class UI;
 
-/// Registers the screens of the daily tasks.
+/// Registers the screen of the daily tasks.
 void registerTaskScreens(UI& ui);
+
+void addLayerTask(UI& ui);
 
 }  // namespace pemo

@@ -52,6 +52,8 @@ TEST_F(HallMain, ShowsThePlayerAndFollowsPushes) {
 }
 
 TEST_F(HallMain, TheMailDotShowsForUnreadMailAndForCoinsLeftInOne) {
+  sandbox.accounts.ready().saved.set(
+      "mail", Json::parse(R"({"next": 1, "mails": [], "read": []})", "empty box"));
   toHall();
   EXPECT_FALSE(isVisible("btn_mail/red"));
   push(notify_new_email{{.email_id = "3"}});
@@ -127,10 +129,13 @@ TEST_F(HallMain, ANewCardStillLeadsToTheSignIn) {
     client.send(config());
   });
   signIn();
-  untilVisible("layer_daySignIn");
+  untilVisible("layer_backpack_get");
   step(1);
-  // The client has no screens for the card, so only the log tells that they were asked for.
-  EXPECT_THAT(context().log.history(), Contains(HasSubstr("LayerBackpackGet")));
+  EXPECT_FALSE(context().user.getUserData().isGetNewCard);
+  tap("layer_backpack_get/btn_close");
+  step(1);
+  tap("layer_activity_queen/btn_close");
+  untilVisible("layer_daySignIn");
 }
 
 TEST_F(HallMain, AGuestIsGreetedByOnePopUpAfterAnotherOncePerLogin) {

@@ -4,6 +4,11 @@
 
 namespace pemo {
 
-void registerChallengeCardScreens(UI& ui) { static_cast<void>(ui); }
+void registerChallengeCardScreens(UI& ui) {
+  addLayerActivityQueen(ui);
+  addLayerBackpack(ui);
+  addLayerBackpackGet(ui);
+  addLayerBackpackTips(ui);
+}
 
 }  // namespace pemo

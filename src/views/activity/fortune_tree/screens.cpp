@@ -4,6 +4,14 @@
 
 namespace pemo {
 
-void registerFortuneTreeScreens(UI& ui) { static_cast<void>(ui); }
+void registerFortuneTreeScreens(UI& ui) {
+  addLayerFortuneTreeMain(ui);
+  addLayerFortuneTreeTaskWater(ui);
+  addLayerFortuneTreeTaskFertilizer(ui);
+  addLayerFortuneTreeAlert(ui);
+  addLayerFortuneTreeInvite(ui);
+  addLayerFortuneTreeRank(ui);
+  addLayerFortuneTreeHelp(ui);
+}
 
 }  // namespace pemo

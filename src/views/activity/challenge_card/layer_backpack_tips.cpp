@@ -1,0 +1,210 @@
+#include "engine/widgets/button.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/sprite.h"
+#include "games/game_mgr.h"
+#include "protocol/records/bag.h"
+#include "protocol/records/room.h"
+#include "services/config/settings.h"
+#include "services/config/tables.h"
+#include "services/network/net_mgr.h"
+#include "services/session/user_data.h"
+#include "services/update/hot_update_manager.h"
+#include "ui/busy_overlay.h"
+#include "ui/screen_arguments.h"
+#include "ui/screen_registry.h"
+#include "ui/ui_mgr.h"
+#include "views/activity/challenge_card/card_entry.h"
+#include "views/activity/challenge_card/screens.h"
+
+namespace pemo {
+namespace {
+
+constexpr int kUsed = 1;
+constexpr float kPortraitTurn = -90;
+constexpr float kTurnPhoneSeconds = 1.8f;
+constexpr std::string_view kTurnPhoneWait = "mjhl";
+/// The one game that is entered only after the player has had time to turn the phone.
+constexpr int kPortraitGame = ArcGameType::mjhl;
+
+/// The challenge card's tips. In the hall it asks whether to use a card and takes the player into
+/// its game; over the card's game it tells the target on entry, and what is missing on leaving.
+class LayerBackpackTips final : public UIBase {
+ public:
+  LayerBackpackTips(Context& context, BackpackTipsArgument leftScore)
+      : UIBase(context), leftScore_(leftScore) {}
+  LayerBackpackTips(Context& context, const bag_item& card) : UIBase(context), card_(card) {}
+  WidgetName getWidgetName() const override { return {"layer_backpack_tip"}; }
+
+  void updateUI() override {
+    if (!session().isFromGifCardEnterGame) return showConfirm();
+    node<Label>("Text_1").setAlignment(HAlign::centre, VAlign::centre);
+    // Without the game's picture the message takes the middle.
+    node("game_icon").hide();
+    node("Text_1").setX(node("Image_bg").size().width / 2);
+    if (context().games.isPortraitGame()) node("root_ani").setRotation(kPortraitTurn);
+    if (leftScore_) return showLeave(leftScore_->leftscore);
+    showButtons(/*single=*/true);
+    setText("Text_1",
+            fmt::format("您正在进行挑战卡挑战环节，您需要累计赢取{}金币，这些金币将属于您！",
+                        session().gifCardAmount * kTargetTimes));
+    regEvent("Button_1", [this] { close(); });
+  }
+
+ private:
+  static constexpr std::int64_t kTargetTimes = 3;
+
+  SessionRecord& session() const { return user().getUserData(); }
+
+  void showButtons(bool single) {
+    node("Button_1").setVisible(single);
+    node("Button_qx").setVisible(!single);
+    node("Button_qr").setVisible(!single);
+  }
+
+  // Over the game.
+
+  void showLeave(int leftScore) {
+    showButtons(leftScore <= 0);
+    if (leftScore > 0) {
+      setText("Text_1", fmt::format("您累计赢取还差{}金币就可获得奖励，\n确定退出吗？", leftScore));
+    } else {
+      setText("Text_1",
+              fmt::format("恭喜您已达成目标，奖励{}金币！", session().gifCardAmount_show));
+    }
+    regEvent("Button_1", [this] { leave(); });
+    regEvent("Button_qr", [this] { leave(); });
+    regEvent("Button_qx", [this] { close(); });
+  }
+
+  void leave() {
+    if (std::exchange(leaving_, true)) return;
+    session().isFromGifCardEnterGame = false;
+    context().games.reqLeaveRoom();
+  }
+
+  // In the hall.
+
+  void showConfirm() {
+    node<Label>("Text_1").setAlignment(HAlign::centre, VAlign::top);
+    showButtons(/*single=*/false);
+    regEvent("Button_qx", [this] { close(); });
+    const auto question = card_ ? cardQuestion(context(), *card_) : std::nullopt;
+    if (!question) {
+      // Nothing that this client can play: the player may only close the question.
+      setText("Text_1", "该挑战卡暂时无法使用，请稍后再试！");
+      node("Button_qr").hide();
+      node("game_icon").hide();
+      return;
+    }
+    setText("Text_1", *question);
+    const auto tag = GameMgr::getGameType_str(card_->info2);
+    node<Sprite>("game_icon").setPicture(fmt::format("res/hall/main/tiles/{}.png", *tag));
+    session().gifCardAmount = session().gifCardAmount_show = card_->info1;
+    regEvent("Button_qr", [this] { confirmAction(); });
+  }
+
+  /// Every check that could refuse the card comes before it is used, so a refusal costs nothing.
+  /// Once used, a further press only asks for the room again.
+  void confirmAction() {
+    if (waiting_) return;
+    if (used_) return enterGame(*used_);
+    const auto game = cardGameOf(context(), card_->info2);
+    if (const auto* refusal = std::get_if<std::string>(&game)) return tipText(*refusal);
+    if (user().isAgent()) return tipText("无法使用该功能");
+    if (!isPackageReady(std::get<CardGame>(game).game->tag)) {
+      return toastText("当前游戏正在下载，请稍后再试！");
+    }
+    wait(true);
+    net().sendSyn(req_use_item{.id = card_->id, .count = 1}, this, &LayerBackpackTips::onUsed);
+  }
+
+  bool isPackageReady(std::string_view tag) {
+    if (settings().flags.SKIP_HOT_UPDATE) return true;
+    const std::string name(tag);
+    HotUpdateClient& updater =
+        context().updates.getUpdate(UpdateRequest::game(settings().HOT_UPDATE_URL, name));
+    if (updater.isUpdated()) return true;
+    updater.checkUpdate();
+    if (updater.isUpdated()) return true;
+    context().updates.startUpdate(name);
+    return false;
+  }
+
+  void onUsed(const notify_use_item& reply) {
+    if (!waiting_) return;
+    wait(false);
+    if (reply.result != kUsed) return toastText("使用挑战卡失败，请稍后再试！");
+    const auto game = cardGameOf(context(), reply.item.info2);
+    if (const auto* refusal = std::get_if<std::string>(&game)) return tipText(*refusal);
+    used_ = std::get<CardGame>(game);
+    if (used_->game->subType != kPortraitGame) return enterGame(*used_);
+    turnPhoneThenEnter();
+  }
+
+  void turnPhoneThenEnter() {
+    BusyOverlay& overlay = context().busy.PortraitLoadingUIMgr;
+    overlay.closeAll();
+    overlay.show(std::string(kTurnPhoneWait));
+    wait(true);
+    node("Image_bg").after(kTurnPhoneSeconds, [this, &overlay] {
+      overlay.close(std::string(kTurnPhoneWait));
+      overlay.closeAll();
+      wait(false);
+      enterGame(*used_);
+    });
+  }
+
+  void enterGame(const CardGame& game) {
+    if (user().isAgent()) return tipText("无法使用该功能");
+    SessionRecord& record = session();
+    record.isNeedAlert = false;
+    record.queenCardFinishAlert.clear();
+    record.isFromGifCardEnterGame = true;
+    GameMgr& games = context().games;
+    games.gameType = game.game->family;
+    games.roomId = game.room->type_id;
+    games.jumpPercent = 0;
+    games.gameId = game.game->gameId;
+    wait(true);
+    net().sendSyn(req_enter_room{.room_type_id = game.room->type_id}, this,
+                  &LayerBackpackTips::onRoom, Busy::yes);
+  }
+
+  void onRoom(const notify_enter_room_result& reply) {
+    if (!waiting_ || !used_) return;
+    wait(false);
+    GameMgr& games = context().games;
+    if (reply.result != common_result::common_success) {
+      games.gameType.reset();
+      session().isFromGifCardEnterGame = false;
+      return tip("tips_game_room_req");
+    }
+    games.setServerRoomID(reply.room_id);
+    games.enterGame(used_->room->type_id, used_->game->family, used_->game->subType,
+                    used_->game->gameId);
+  }
+
+  /// The confirm button takes no press while a reply is awaited.
+  void wait(bool waiting) {
+    waiting_ = waiting;
+    node<Button>("Button_qr").setUsable(!waiting);
+  }
+
+  BackpackTipsArgument leftScore_;
+  std::optional<bag_item> card_;
+  std::optional<CardGame> used_;
+  bool waiting_ = false;
+  bool leaving_ = false;
+};
+
+}  // namespace
+
+void addLayerBackpackTips(UI& ui) {
+  ui.add<LayerBackpackTips, BackpackTipsArgument>("LayerBackpackTips");
+}
+
+void pushCardConfirm(UIBase& from, const bag_item& card) {
+  from.ui().pushOnTopLayer<LayerBackpackTips>(uiac::ac1, card);
+}
+
+}  // namespace pemo

@@ -1,0 +1,97 @@
+#include "engine/widgets/button.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/scroll_view.h"
+#include "services/audio/audio_mgr.h"
+#include "services/events/msg_event.h"
+#include "services/network/net_mgr.h"
+#include "services/session/common_red_point.h"
+#include "ui/screen_arguments.h"
+#include "ui/screen_registry.h"
+#include "ui/ui_mgr.h"
+#include "views/mail/mail_texts.h"
+#include "views/mail/screens.h"
+
+namespace pemo {
+namespace {
+
+constexpr int kMaintenanceNotice = 6;
+
+/// One mail, with its attachments and the button that claims them.
+class LayerMailInfo final : public UIBase {
+ public:
+  LayerMailInfo(Context& context, MailArgument mail) : UIBase(context), mail_(std::move(mail)) {}
+  WidgetName getWidgetName() const override { return {"layer_mail"}; }
+
+  void updateUI() override {
+    regEvent("btn_close", [this] { close(); });
+    regEvent("Button_sure", [this] { close(); });
+    setText("Text_time", mail::receiptTime(mail_.recv_time));
+    mail_.title.empty() ? showTyped() : showTitled();
+    showAttachments();
+    regEvent("Button_get", [this] {
+      net().sendSyn(req_get_email_attachments{mail_.email_id}, this,
+                    &LayerMailInfo::getMailCallBack);
+    });
+    const bool reward = CommonRedPoint::carriesCoins(mail_);
+    node("Button_sure").setVisible(!reward);
+    node("Button_get").setVisible(reward);
+    node("Panel_award").setVisible(reward);
+  }
+
+ private:
+  void showTitled() {
+    setText("Text_title_content", mail_.title);
+    showContent(mail_.content);
+  }
+
+  void showTyped() {
+    const mail::Wording wording = mail::wordingOf(context().texts, mail_);
+    setText("Text_title_content", wording.title);
+    if (wording.content) showContent(*wording.content);
+    if (mail_.email_type == kMaintenanceNotice) {
+      node<Button>("Button_get").setString("").setPicture("res/hall/common/btn_sure.png");
+    }
+  }
+
+  /// The area grows by a row for every 45 bytes, and never cuts the text short.
+  void showContent(std::string_view content) {
+    constexpr std::size_t kBytesPerRow = 45;
+    constexpr float kRowHeight = 30;
+    Label& label = node<Label>("Text_content_lab").setText(content);
+    auto& area = node<ScrollView>("ScrollView_1");
+    const float rows = static_cast<float>(content.size() / kBytesPerRow);
+    const float height = std::max({rows * kRowHeight, area.size().height, label.size().height});
+    area.setContentSize({area.size().width, height});
+    label.setPosition({0, height});
+    area.jumpToStart();
+  }
+
+  void showAttachments() {
+    Node& row = node("Panel_award");
+    const Node& cellTemplate = node("Panel_cell");
+    const Size place = row.size();
+    for (std::size_t i = 0; i < mail_.attachments.size(); ++i) {
+      Node& cell = row.addChild(cellTemplate.clone());
+      cell.show().setPosition(
+          {place.width / 2 + static_cast<float>(i) * place.width, place.height / 2});
+      cell.findNode<Label>("Text_7").setText(std::to_string(mail_.attachments[i].award_value));
+    }
+  }
+
+  void getMailCallBack(const notify_get_email_attachments& reply) {
+    if (!mail::isNegated(reply.email_id)) {
+      toastText("领取成功");
+      audio().playEffect("res/hall/mail/claim");
+    }
+    events().sendEvent(event::email_update_list_tag{reply.email_id});
+    close();
+  }
+
+  MailArgument mail_;
+};
+
+}  // namespace
+
+void addLayerMailInfo(UI& ui) { ui.add<LayerMailInfo, MailArgument>("LayerMailInfo"); }
+
+}  // namespace pemo

@@ -1,0 +1,160 @@
+#include "sandbox/features/fortune_tree.h"
+
+#include "engine/widgets/list_view.h"
+#include "services/session/user_data.h"
+#include "tests/support/world_test.h"
+
+namespace pemo {
+namespace {
+
+using testing::ElementsAre;
+using testing::SizeIs;
+
+class FortuneTreeJourney : public WorldTest {
+ protected:
+  void SetUp() override {
+    sandbox.feature<sandbox::FortuneTree>().openAll();
+    toHall();
+  }
+  sandbox::FortuneTree::Tree& tree() {
+    return sandbox.feature<sandbox::FortuneTree>().treeOf(account());
+  }
+  void enterTree() {
+    tap("Button_fortunetree");
+    untilVisible("layer_fortunetree_main/Txt_water");
+    settle();
+  }
+  void tapRow(int tag) {
+    for (Node* row : driver().find("ListView_rank")->as<ListView>().items()) {
+      if (row->tag() == tag) return driver().tapAt(row->findNode("btn_task").getWorldPos());
+    }
+    FAIL() << "no row " << tag;
+  }
+  /// Waits for the stock buttons to take touches again.
+  void untilCalm() {
+    until(
+        [&] {
+          return driver().find("btn_add_water")->as<Widget>().isTouchable() &&
+                 driver().find("btn_add_fertilizer")->as<Widget>().isTouchable();
+        },
+        10, "calm");
+    settle();
+  }
+  std::vector<int> waterings() {
+    std::vector<int> counts;
+    for (const auto& request : server().received<req_dragon_fortune_fertilize_watering>()) {
+      counts.push_back(request.type == 2 ? request.count : -request.count);
+    }
+    return counts;
+  }
+};
+
+TEST_F(FortuneTreeJourney, WaterFertiliseAndLevelUp) {
+  const std::int64_t coins = context().user.getMoney();
+  enterTree();
+  EXPECT_EQ(text("Txt_water"), "1250G");
+  EXPECT_EQ(text("txt_tree"), "再浇水4次，施肥0次，即可领取888000奖励！");
+  tap("btn_add_water");
+  untilCalm();
+  EXPECT_EQ(text("Txt_water"), "1150G");
+
+  tap("btn_add_water_all");
+  step(0.6);
+  tap("btn_add_water");  // The tree grows: this press sends nothing.
+  until([&] { return toast() == "您的发财树已升级，888000奖励已派发至您的邮件！"; }, 10,
+        "the reward");
+  EXPECT_THAT(waterings(), ElementsAre(100, 1100));
+  EXPECT_EQ(context().user.getMoney(), coins + 888'000);
+  EXPECT_EQ(context().user.getUserData().emails.front().title, "发财树升级奖励");
+  untilCalm();
+  EXPECT_EQ(tree().level, 2);
+  EXPECT_EQ(text("txt_level_reward"), "1880000");
+  EXPECT_EQ(text("Txt_water"), "50G");
+
+  step(2);
+  tap("btn_add_fertilizer");
+  untilCalm();
+  EXPECT_EQ(text("Txt_fertilizer"), "0d");
+  EXPECT_EQ(tree().fertilised, 1);
+  tap("btn_add_fertilizer");
+  EXPECT_EQ(toast(), "化肥余额不足，快去完成任务获取更多的化肥吧！");
+}
+
+TEST_F(FortuneTreeJourney, ScratchAllThreeCards) {
+  enterTree();
+  tap("btn_scratch1");
+  until([&] { return toast() == "恭喜您成功获得120G水滴！"; }, 3, "the first prize");
+  step(2);
+  EXPECT_EQ(text("Txt_water"), "1370G");
+
+  // The second card counts down while the player is away.
+  const std::string before = text("content_node2/Txt_scratch");
+  tap("closeBtn");
+  step(20);
+  enterTree();
+  EXPECT_LT(text("content_node2/Txt_scratch"), before);
+  until([&] { return driver().find("btn_scratch2")->as<Widget>().isTouchable(); }, 60, "card 2");
+  tap("btn_scratch2");
+  until([&] { return toast() == "恭喜您成功获得5000金币，请查收邮件！"; }, 3, "the coins");
+
+  until([&] { return driver().find("btn_scratch3")->as<Widget>().isTouchable(); }, 120, "card 3");
+  tap("btn_scratch3");
+  until([&] { return toast() == "恭喜您成功获得300G水滴！"; }, 3, "the last prize");
+  step(2);
+  EXPECT_EQ(text("Txt_water"), "1670G");
+  for (const auto& card : tree().cards) EXPECT_EQ(card.state, 3);
+}
+
+TEST_F(FortuneTreeJourney, EarnWaterAndFertiliserFromTasksAndFriends) {
+  enterTree();
+  tap("btn_water");
+  untilVisible("layer_fortunetree_task_water/Panel_cell");
+  settle();
+  tapRow(4);  // 3 rounds of 20.
+  until([&] { return toast() == "恭喜您成功领取60G水滴！"; }, 3, "the task's water");
+  settle();
+  tap("btn_getall");
+  settle();
+  step(3);
+  EXPECT_FALSE(isVisible("layer_fortunetree_task_water"));
+  const int water = tree().water;
+  EXPECT_GT(water, 1310);
+  EXPECT_EQ(text("Txt_water"), fmt::format("{}G", water));
+
+  tap("btn_fertilizer");
+  step(1);
+  tapRow(2);  // The first friend's help.
+  settle();
+  EXPECT_EQ(toast(), "恭喜您成功领取1袋化肥！");
+  step(3);
+  EXPECT_EQ(text("Txt_fertilizer"), "2d");
+  tap("btn_fertilizer");
+  step(1);
+  tapRow(2);  // The second friend's help brings a gift to draw.
+  settle();
+  tap("btn_random");
+  step(3.2);
+  EXPECT_EQ(text("txt_gift"), "x200G");
+  tap("btn_get");
+  EXPECT_EQ(toast(), "恭喜您成功获得200G水滴！");
+  step(3);
+  EXPECT_EQ(text("Txt_water"), fmt::format("{}G", water + 200));
+
+  tap("layer_fortunetree_task_fertilizer/btn_close");  // It stayed beneath the alert.
+  tap("btn_invite");
+  settle();
+  EXPECT_EQ(text("txt_name2"), "快乐的***星们呀");
+  tap("layer_fortunetree_invite/btn_close");
+  tap("btn_rank");
+  settle();
+  EXPECT_EQ(text("Panel_cell_self/txt_rank"), "13");
+  EXPECT_THAT(driver().find("ListView_rank")->as<ListView>().items(), SizeIs(12));
+  tap("btn_close1");
+  tap("btn_help");
+  EXPECT_TRUE(isVisible("layer_fortunetree_help"));
+  tap("layer_fortunetree_help/btn_close");
+  EXPECT_FALSE(isVisible("layer_fortunetree_help"));
+}
+
+}  // namespace
+}  // namespace pemo

@@ -1,0 +1,110 @@
+#include "sandbox/features/lottery.h"
+
+#include "tests/support/world_test.h"
+#include "ui/busy_overlay.h"
+
+namespace pemo {
+namespace {
+
+/// The 100%-win lottery: browsing rounds, buying shares and looking at codes.
+class LotteryJourney : public WorldTest {
+ protected:
+  void SetUp() override {
+    toHall();
+    open("LayerYearAwardMain");
+  }
+
+  sandbox::Lottery& lottery() { return sandbox.feature<sandbox::Lottery>(); }
+  std::string roundCell(int back) {
+    return fmt::format("round_{}", lottery().current().number - back);
+  }
+};
+
+TEST_F(LotteryJourney, ADoubleTapBuysOnce) {
+  const std::int64_t coins = account().role.money;
+  const int sold = lottery().current().sold;
+  EXPECT_EQ(text(roundCell(0)), "本期");
+  tap("btn_buy");
+  tap("Button_add");
+  tap("Button_add");
+  driver().tap("Button_buy");
+  driver().tap("Button_buy");
+  settle();
+  ASSERT_EQ(server().received<req_crowd_funding_buy>().size(), 1u);
+  EXPECT_EQ(server().received<req_crowd_funding_buy>()[0].count, 3);
+  EXPECT_EQ(account().role.money, coins - 3 * sandbox::Lottery::kSharePrice);
+  EXPECT_FALSE(isVisible("layer_yearAwardBuy"));
+  EXPECT_EQ(text("txt_sold"), std::to_string(sold + 3));
+}
+
+TEST_F(LotteryJourney, ADrawnRoundShowsItsWinnersAndThePlayersCodes) {
+  tap(roundCell(2));
+  EXPECT_TRUE(isVisible("cur_con"));
+  EXPECT_FALSE(isVisible("cur_NoOpen"));
+  EXPECT_THAT(text("txt_curwin1"), testing::HasSubstr("幸运号"));
+  EXPECT_FALSE(driver().isEnabled("btn_buy"));
+  EXPECT_EQ(text(roundCell(0)), "本期");
+
+  tap("btn_ticket");
+  EXPECT_FALSE(isVisible("txt_noRecord"));
+  EXPECT_NE(text("txt_win1"), "0");
+  // Four codes make two rows, the second with one code; the newest row is on top.
+  const std::vector<int>& codes = lottery().rounds()[5].codes.begin()->second;
+  EXPECT_EQ(text("Text_11"), std::to_string(codes[3]));
+  EXPECT_EQ(text("Text_22"), "");
+  tap("layer_yearAwardTicket/closeBtn");
+
+  tap(roundCell(0));
+  EXPECT_TRUE(driver().isEnabled("btn_buy"));
+}
+
+TEST_F(LotteryJourney, ARoundThatSellsOutCountsDownToItsDraw) {
+  lottery().sellOut();
+  settle();
+  tap(roundCell(1));
+  EXPECT_TRUE(isVisible("btn_open"));
+  const int left = std::stoi(text("Text_time"));
+  EXPECT_NEAR(left, 60, 1);
+  step(2);
+  EXPECT_EQ(std::stoi(text("Text_time")), left - 2);
+  lottery().drawNow();
+  settle();
+  // The state change brings the page back to the round on sale.
+  EXPECT_FALSE(isVisible("btn_open"));
+  EXPECT_TRUE(driver().isEnabled("btn_buy"));
+}
+
+TEST_F(LotteryJourney, CountsOutsideOneToTenNeverLeaveThePage) {
+  tap("btn_buy");
+  // Twenty digits are read as more than ten, not wrapped round into a count.
+  fill("Image_3_1", "99999999999999999999");
+  tap("txt_remain");
+  EXPECT_EQ(toast(), "最多只能购买10份哦！");
+  EXPECT_EQ(text("Image_3_1"), "10");
+  fill("Image_3_1", "");
+  tap("txt_remain");
+  EXPECT_EQ(toast(), "最少要购买1份哦！");
+  EXPECT_EQ(text("Image_3_1"), "1");
+  EXPECT_TRUE(server().received<req_crowd_funding_buy>().empty());
+
+  lottery().refusal = -4;
+  fill("Image_3_1", "2");
+  tap("Button_buy");
+  EXPECT_EQ(toast(), "代理无法购买!");
+  EXPECT_TRUE(isVisible("layer_yearAwardBuy"));
+  EXPECT_TRUE(driver().isEnabled("Button_buy"));
+}
+
+TEST_F(LotteryJourney, AFaultyRoundListIsHeldInBounds) {
+  server().answer<req_crowd_funding_info>(
+      notify_crowd_funding_info{.rounds = 1'000'000, .min_round = -5, .total = 0});
+  tap("closeBtn");
+  open("LayerYearAwardMain");
+  EXPECT_EQ(text("txt_total"), "0");
+  EXPECT_EQ(text("round_194"), "本期");
+  EXPECT_FALSE(driver().find("round_0"));
+  EXPECT_FALSE(context().busy.LoadingUIMgr.isShown());
+}
+
+}  // namespace
+}  // namespace pemo

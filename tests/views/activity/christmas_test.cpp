@@ -1,0 +1,171 @@
+#include "protocol/records/christmas.h"
+
+#include <set>
+
+#include "engine/widgets/sprite.h"
+#include "sandbox/features/christmas.h"
+#include "services/session/user_data.h"
+#include "tests/support/rooms.h"
+#include "tests/support/world_test.h"
+#include "ui/ui_mgr.h"
+
+namespace pemo {
+namespace {
+
+constexpr float kLandscapeHeight = 750;
+
+christmas_rank_data row(std::string name, std::uint64_t id, std::uint64_t money,
+                        std::string head = "1003") {
+  return {.name = std::move(name), .role_id = id, .head_icon = std::move(head), .money = money};
+}
+
+class Christmas : public WorldTest {
+ protected:
+  void SetUp() override { toHall(); }
+
+  void showReward(notify_christmas_reward reward) {
+    server().push(reward);
+    settle();
+    step(1);
+  }
+  void openCatchGame() {
+    context().globalUi.pushTopLayer("LayerChristmasYearGet");
+    settle();
+  }
+  Vec2 at(std::string_view cell) { return driver().find(cell)->position(); }
+};
+
+TEST_F(Christmas, TheDatesHaveTwoDigitHoursAndMinutesOnly) {
+  server().answer<req_christmas_info>(notify_christmas_info{.start_time = {2024, 12, 24, 20, 5, 0},
+                                                            .end_time = {2025, 1, 1, 9, 0, 0}});
+  open("LayerChristmasYearMain");
+  EXPECT_EQ(text("dateTxt"), "活动时间:2024年12月24日20:05分至2025年1月1日09:00分");
+}
+
+TEST_F(Christmas, TheRankingKeepsEachPlayerOnceByTheFirstRowAndSortsByAmount) {
+  showReward({.get_money = 1234,
+              .rank_data = {row("甲", 11, 500), row("", 0, 9'000), row("乙乙", 22, 900),
+                            row("甲又来", 11, 99'999), row("丙丙丙丙丙丙丙", 33, 700),
+                            row("丁", 44, 100, "not a number"), row("戊", 55, 50)}});
+  EXPECT_EQ(text("moneyTxt"), "1234");
+  EXPECT_EQ(text("rank_1/Text_cell_name"), "乙乙");
+  EXPECT_EQ(text("rank_2/Text_cell_name"), "丙***丙丙");
+  EXPECT_EQ(text("rank_3/Text_cell_name"), "甲");
+  EXPECT_EQ(text("rank_3/Text_cell_wealth"), "500");
+  EXPECT_FALSE(driver().find("rank_6"));
+
+  EXPECT_TRUE(isVisible("rank_2/win2"));
+  EXPECT_FALSE(isVisible("rank_2/win1"));
+  EXPECT_FALSE(isVisible("rank_2/Text_ranking"));
+  EXPECT_FALSE(isVisible("rank_4/win"));
+  EXPECT_EQ(text("rank_4/Text_ranking"), "4");
+  EXPECT_TRUE(isVisible("rank_4/bg1"));
+  EXPECT_TRUE(isVisible("rank_5/bg2"));
+  EXPECT_FALSE(isVisible("rank_5/bg1"));
+  EXPECT_EQ(driver().find("rank_4/Image_cell_head")->as<Sprite>().picturePath(),
+            "res/hall/player_info/head/head_1001.png");
+}
+
+TEST_F(Christmas, OnlyTheFirstNinetyNinePlayersAreRankedAndIdsAreMasked) {
+  notify_christmas_reward reward{.get_money = 1};
+  for (std::uint64_t i = 1; i <= 150; ++i)
+    reward.rank_data.push_back(row("玩家", 12'345'600 + i, i));
+  showReward(reward);
+  step(3);
+  EXPECT_TRUE(driver().find("rank_99"));
+  EXPECT_FALSE(driver().find("rank_100"));
+  // The 99th of the server's order has the most.
+  EXPECT_EQ(text("rank_1/Text_cell_wealth"), "99");
+  EXPECT_EQ(text("rank_1/Text_cell_id"), "ID:1***56");
+}
+
+TEST_F(Christmas, ARewardWithoutCoinsShowsOnlyTheCode) {
+  showReward({.get_money = 0, .rank_data = {row("甲", 11, 500)}});
+  EXPECT_TRUE(isVisible("layer_christmasYearResult2"));
+  EXPECT_FALSE(driver().find("rank_1"));
+}
+
+TEST_F(Christmas, TheCatchGameCountsDownPlaysSixtyOneSecondsAndClosesItself) {
+  openCatchGame();
+  EXPECT_EQ(text("countDown"), "10");
+  step(1);
+  EXPECT_EQ(text("countDown"), "9");
+  EXPECT_TRUE(isVisible("title_1"));
+  step(9);
+  EXPECT_EQ(text("countDown"), "0");
+  EXPECT_TRUE(isVisible("title_2"));
+  EXPECT_TRUE(isVisible("play_dim"));
+  step(1);
+  EXPECT_EQ(text("countDown"), "60");
+  step(59);
+  EXPECT_EQ(text("countDown"), "1");
+  EXPECT_TRUE(isVisible("layer_christmasYearGet2"));
+  step(1.5);
+  EXPECT_FALSE(isVisible("layer_christmasYearGet2"));
+}
+
+TEST_F(Christmas, TwelveItemsFallInTheirOwnColumnsOneAfterAnother) {
+  openCatchGame();
+  step(10 + 1.5 + 0.1);
+  EXPECT_TRUE(isVisible("cell_1"));
+  EXPECT_FALSE(isVisible("cell_2"));
+  step(1.5 * 11);
+  std::set<float> columns;
+  for (int i = 1; i <= 12; ++i) columns.insert(at(fmt::format("cell_{}", i)).x);
+  EXPECT_EQ(columns.size(), 12u);
+  EXPECT_FALSE(driver().find("cell_13"));
+
+  // An item that falls out at the bottom comes back at the top of its column.
+  const float x = at("cell_1").x;
+  float lowest = at("cell_1").y;
+  for (int frame = 0; frame < 60 * 20 && at("cell_1").y <= lowest; ++frame) {
+    lowest = at("cell_1").y;
+    driver().frame();
+  }
+  EXPECT_LE(lowest, -100 + 2);
+  EXPECT_NEAR(at("cell_1").y, kLandscapeHeight + 110, 2);
+  EXPECT_EQ(at("cell_1").x, x);
+}
+
+TEST_F(Christmas, ACaughtItemVanishesAndFallsAgainFromAboveTheTop) {
+  openCatchGame();
+  step(10 + 1.6);
+  const float x = at("cell_1").x;
+  tap("cell_1");
+  EXPECT_FALSE(isVisible("cell_1/icon"));
+  EXPECT_TRUE(isVisible("cell_1/ani"));
+  step(1.6);
+  EXPECT_TRUE(isVisible("cell_1/icon"));
+  EXPECT_EQ(at("cell_1").x, x);
+  EXPECT_GE(at("cell_1").y, kLandscapeHeight + 150 - 2 * 1.8f * 60 * 1.1f);
+  EXPECT_LE(at("cell_1").y, kLandscapeHeight + 350);
+}
+
+TEST_F(Christmas, OverAPortraitGameEighteenItemsFallAcross) {
+  enterRoom(*this, 541);
+  openCatchGame();
+  EXPECT_TRUE(isVisible("Panel_portrait"));
+  EXPECT_FALSE(isVisible("Panel_landscape"));
+  step(10 + 0.5);
+  EXPECT_TRUE(driver().find("cell_18"));
+  EXPECT_FALSE(driver().find("cell_19"));
+  step(1.5);
+  const Vec2 before = at("cell_1");
+  step(1);
+  EXPECT_GT(at("cell_1").x, before.x);
+  EXPECT_EQ(at("cell_1").y, before.y);
+}
+
+TEST_F(Christmas, ASecondAnnouncementOpensASecondGameAndEachClosesItselfOnly) {
+  openCatchGame();
+  step(3);
+  openCatchGame();
+  step(8);
+  tap("closeBtn");
+  // The first game, which is playing by now, is the one left.
+  EXPECT_TRUE(isVisible("layer_christmasYearGet2"));
+  EXPECT_GT(std::stoi(text("countDown")), 50);
+}
+
+}  // namespace
+}  // namespace pemo
