@@ -1,5 +1,7 @@
-// The server sends every record that it has, with random and extreme fields and cut short, while
-// the player taps about. The client may log errors; it must not crash, hang or touch bad memory.
+// The server sends every record that it has, with random and extreme fields and cut short, most
+// often those that the place listens for, while the player taps about. The client may log errors;
+// it must not crash, hang or touch bad memory, and once the place is closed it must hold no more
+// nodes or textures than before.
 
 #include <gtest/gtest.h>
 

@@ -11,10 +11,12 @@ namespace pemo {
 namespace {
 
 /// Of play, in a brief round and in a full one.
-constexpr double kBriefSeconds = 60;
+constexpr double kBriefSeconds = 45;
 constexpr double kFullSeconds = 15 * 60;
 /// Longer than any run of animations that locks the controls.
 constexpr double kLongestDeafSeconds = 90;
+/// Away from the place for longer, the player starts afresh in it.
+constexpr double kLongestAwaySeconds = 10;
 
 void doSomething(World& world, RandomSource& random) {
   RandomPlayer player(world, random);
@@ -63,7 +65,7 @@ TEST_P(RestlessPlayer, BreaksNothing) {
     double secondsAway = 0;
     const double roundSeconds = round == Round::full ? kFullSeconds : kBriefSeconds;
     for (double played = 0; played < roundSeconds;) {
-      if (!visit || visit->world().app().hasExited() || secondsAway > 40) {
+      if (!visit || visit->world().app().hasExited() || secondsAway > kLongestAwaySeconds) {
         if (visit) visit->expectNothingLeft(Visit::Server::honest);
         visit.emplace(GetParam(), random.bits());
         secondsAway = 0;

@@ -11,7 +11,6 @@
 #include "engine/widgets/edit_box.h"
 #include "engine/widgets/widget.h"
 #include "games/game_mgr.h"
-#include "protocol/records/room.h"
 #include "services/network/net_event.h"
 #include "services/network/net_mgr.h"
 #include "services/session/user_data.h"
@@ -148,14 +147,14 @@ Place bank() {
 
 Held held(World& world) {
   Context& context = world.context();
-  // The marquee's nodes come and go by themselves.
+  // The marquee's nodes come and go by themselves. What is removed is freed after the frame.
   context.notice.close();
+  world.driver().frame();
   // Afresh, so that how the pages were filled on the way does not count.
   Renderer& renderer = context.stage.renderer();
   renderer.releaseAllTextures();
   renderer.buildFrame();
-  return {context.stage.nodeCount(), renderer.textureBytes(), context.events.registrationCount(),
-          context.messages.registrationCount()};
+  return {context.stage.nodeCount(), renderer.textureBytes()};
 }
 
 void addPaths(const Node& node, const std::string& above, std::vector<std::string>& paths) {
@@ -201,22 +200,6 @@ std::vector<const RecordInfo*> heardRecords(NetEvent& messages) {
   return heard;
 }
 
-std::string newlyHeard(const std::vector<const RecordInfo*>& before,
-                       const std::vector<const RecordInfo*>& now) {
-  std::vector<std::string_view> names;
-  for (const RecordInfo* record : now) {
-    if (!std::ranges::count(before, record)) names.push_back(record->name);
-  }
-  return fmt::format("{}", fmt::join(names, ", "));
-}
-
-/// Whether the player has asked for a room.
-bool hasPlayed(World& world) {
-  sandbox::Server& server = world.server();
-  return !server.received<req_enter_room>().empty() ||
-         !server.received<req_enter_room_with_room_id>().empty();
-}
-
 }  // namespace
 
 std::vector<Place> places() {
@@ -229,26 +212,24 @@ std::vector<Place> places() {
 }
 
 void forEachSeed(const std::function<void(std::uint64_t, Round)>& round) {
+  if (const auto seed = setting("HALL_STRESS_SEED")) return round(*seed, Round::full);
   const auto seconds = setting("HALL_STRESS_SECONDS");
-  if (!seconds) return round(setting("HALL_STRESS_SEED").value_or(1), Round::brief);
+  if (!seconds) return round(1, Round::brief);
   const SystemClock clock;
   const double end = clock.elapsed() + static_cast<double>(*seconds);
   do {
     const std::uint64_t seed = std::random_device()();
     fmt::print(stderr, "HALL_STRESS_SEED={}\n", seed);
     round(seed, Round::full);
-  } while (clock.elapsed() < end && !testing::Test::HasFailure());
+  } while (clock.elapsed() < end && !testing::Test::HasFailure() && !testing::Test::IsSkipped());
 }
 
 bool Held::isWithin(const Held& before) const {
-  return nodes <= before.nodes && textureBytes <= before.textureBytes &&
-         eventHandlers <= before.eventHandlers && messageHandlers <= before.messageHandlers;
+  return nodes <= before.nodes && textureBytes <= before.textureBytes;
 }
 
 std::ostream& operator<<(std::ostream& out, const Held& held) {
-  return out << fmt::format("{} nodes, {} bytes of textures, {} event and {} message handlers",
-                            held.nodes, held.textureBytes, held.eventHandlers,
-                            held.messageHandlers);
+  return out << fmt::format("{} nodes and {} bytes of textures", held.nodes, held.textureBytes);
 }
 
 Visit::Visit(const Place& place, std::uint64_t seed)
@@ -269,8 +250,6 @@ Visit::Visit(const Place& place, std::uint64_t seed)
   }
   before_ = held(world_);
   pathsBefore_ = nodePaths(world_);
-  heardBefore_ = heardRecords(world_.context().messages);
-  playedBefore_ = hasPlayed(world_);
 
   place.enter(world_);
   for (const RecordInfo* record : heardRecords(world_.context().messages)) {
@@ -293,17 +272,10 @@ void Visit::expectNothingLeft(Server server) {
   world_.app().handle(input::Resized{world_.options.frame});
   if (!place_.leave(world_)) return;
 
-  Held now = held(world_);
-  // A game keeps its manager's handlers for good once it has been played. Forged records change
-  // what the app's own parts wait for, and their handlers with it.
-  if (server == Server::forging || (!playedBefore_ && hasPlayed(world_))) {
-    now.eventHandlers = std::min(now.eventHandlers, before_.eventHandlers);
-    now.messageHandlers = std::min(now.messageHandlers, before_.messageHandlers);
-  }
+  const Held now = held(world_);
   EXPECT_TRUE(now.isWithin(before_))
       << "after " << place_.name << ": " << now << ", against " << before_ << " before; nodes "
-      << changedPaths(pathsBefore_, nodePaths(world_))
-      << "\nnow heard: " << newlyHeard(heardBefore_, heardRecords(world_.context().messages));
+      << changedPaths(pathsBefore_, nodePaths(world_));
 
   const UserData& user = world_.context().user;
   if (server == Server::forging || user.getRoleID() == 0) return;

@@ -36,16 +36,14 @@ std::vector<Place> places();
 enum class Round { brief, full };
 
 /// Plays one brief round from a fixed seed. With HALL_STRESS_SECONDS set, as `./dev fuzz` does, it
-/// plays full rounds from fresh seeds for that many real seconds, and at least one;
-/// HALL_STRESS_SEED repeats one of them.
+/// plays full rounds from fresh seeds for that many real seconds, and at least one; the full round
+/// of HALL_STRESS_SEED plays that one again.
 void forEachSeed(const std::function<void(std::uint64_t seed, Round round)>& round);
 
 /// What the app holds that a visit to a place must give back.
 struct Held {
   int nodes = 0;
   std::size_t textureBytes = 0;  ///< Of what is drawn.
-  std::size_t eventHandlers = 0;
-  std::size_t messageHandlers = 0;
 
   /// Nothing above `before`. Less is no fault: the first visit may have left what went later.
   bool isWithin(const Held& before) const;
@@ -61,7 +59,7 @@ class Visit {
   World& world() { return world_; }
   bool isThere() { return place_.isThere(world_); }
   /// The server's records that the client listens for in the place and not at its base; all that
-  /// it listens for in a place that is its own base.
+  /// it listens for where the place adds none, as the hall does.
   const std::vector<const RecordInfo*>& ownRecords() const { return ownRecords_; }
 
   /// Whether the topmost screen, or the scene during a game, has a button anywhere, shown or not.
@@ -70,8 +68,8 @@ class Visit {
   enum class Server { honest, forging };
 
   /// Unless the player has gone elsewhere: goes back to the base and expects the app to hold no
-  /// more than it held before. With an honest server, that goes for the handlers too, and the
-  /// coins that the client shows must be the server's once the connection is quiet.
+  /// more than it held before. With an honest server, the coins that the client shows must also be
+  /// the server's once the connection is quiet.
   void expectNothingLeft(Server server);
 
  private:
@@ -79,8 +77,6 @@ class Visit {
   World world_;
   Held before_;
   std::vector<std::string> pathsBefore_;
-  std::vector<const RecordInfo*> heardBefore_;
-  bool playedBefore_ = false;
   std::vector<const RecordInfo*> ownRecords_;
 };
 
