@@ -17,7 +17,7 @@ for fuzzer in "$bin"/fuzz-*; do
 done
 
 # The stress tests share the time out between them: each place gets its part of what the jobs can
-# play in that time, and at least one full round.
+# play in that time, and at least one round.
 build=$(dirname "$bin")
 jobs=${HALL_JOBS:-$(nproc)}
 tests=$(ctest --test-dir "$build" -N -L '^stress$' | sed -n 's/^Total Tests: //p')

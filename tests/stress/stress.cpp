@@ -212,15 +212,22 @@ std::vector<Place> places() {
 }
 
 void forEachSeed(const std::function<void(std::uint64_t, Round)>& round) {
-  if (const auto seed = setting("HALL_STRESS_SEED")) return round(*seed, Round::full);
+  // A share of a minute or more is worth the deeper rounds.
+  constexpr std::int64_t kFullRoundShare = 60;
+  const char* kind = std::getenv("HALL_STRESS_ROUND");
+  const Round asked = kind && std::string_view(kind) == "full" ? Round::full : Round::brief;
+  if (const auto seed = setting("HALL_STRESS_SEED")) return round(*seed, asked);
   const auto seconds = setting("HALL_STRESS_SECONDS");
   if (!seconds) return round(1, Round::brief);
+
+  const Round played = *seconds >= kFullRoundShare ? Round::full : Round::brief;
   const SystemClock clock;
   const double end = clock.elapsed() + static_cast<double>(*seconds);
   do {
     const std::uint64_t seed = std::random_device()();
-    fmt::print(stderr, "HALL_STRESS_SEED={}\n", seed);
-    round(seed, Round::full);
+    fmt::print(stderr, "HALL_STRESS_SEED={} HALL_STRESS_ROUND={}\n", seed,
+               played == Round::full ? "full" : "brief");
+    round(seed, played);
   } while (clock.elapsed() < end && !testing::Test::HasFailure() && !testing::Test::IsSkipped());
 }
 

@@ -36,8 +36,9 @@ std::vector<Place> places();
 enum class Round { brief, full };
 
 /// Plays one brief round from a fixed seed. With HALL_STRESS_SECONDS set, as `./dev fuzz` does, it
-/// plays full rounds from fresh seeds for that many real seconds, and at least one; the full round
-/// of HALL_STRESS_SEED plays that one again.
+/// plays rounds from fresh seeds for that many real seconds, and at least one: full ones if that is
+/// a minute or more. It prints each seed with the kind of its round, so that HALL_STRESS_SEED and
+/// HALL_STRESS_ROUND (`brief` or `full`) can play that round again.
 void forEachSeed(const std::function<void(std::uint64_t seed, Round round)>& round);
 
 /// What the app holds that a visit to a place must give back.
