@@ -67,6 +67,7 @@ Accounts::Accounts(std::filesystem::path file) : file_(std::move(file)) {
     for (const Json& account : accounts.items()) all_.push_back(fromJson(account));
   }
   if (all_.empty()) addFirstAccounts();
+  if (!byName(kAgentName)) addAgentAccount();
 }
 
 void Accounts::addFirstAccounts() {
@@ -85,6 +86,20 @@ void Accounts::addFirstAccounts() {
     other.password = {};
     other.role.nickname = nickname;
   }
+}
+
+void Accounts::addAgentAccount() {
+  // An agent, who sells coins to other players and shows a WeChat id and a QQ number to them.
+  Account& agent = create(AccountType::normal, std::string(kAgentName), kReadyPassword);
+  agent.role.nickname = "金牌代理";
+  agent.role.mobile = kAgentName;
+  agent.role.agent_level = 1;
+  agent.role.money = 52'000'000;
+  agent.role.bank_money = 180'000'000;
+  agent.role.sex = sex::woman;
+  agent.role.head_photo = "2003";
+  agent.role.signature = "诚信经营，秒到账";
+  agent.saved.set("wechat", "pemo_agent01").set("qq", "800123456");
 }
 
 Account& Accounts::create(AccountType type, std::string username, std::string_view password) {

@@ -50,6 +50,8 @@ class Accounts {
   static constexpr std::string_view kReadyName = "13800138000";
   static constexpr std::string_view kReadyPassword = "pemo123";
   static constexpr std::string_view kReadyBankPassword = "123456";
+  /// An agent's account, with the ready account's password.
+  static constexpr std::string_view kAgentName = "13900139000";
 
   /// Without a file the accounts live in memory only.
   explicit Accounts(std::filesystem::path file);
@@ -65,6 +67,8 @@ class Accounts {
 
  private:
   void addFirstAccounts();
+  /// Also into an older file, which lacks it.
+  void addAgentAccount();
 
   std::filesystem::path file_;
   std::deque<Account> all_;

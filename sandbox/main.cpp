@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "sandbox/features/hall.h"
 #include "sandbox/sandbox.h"
 
 int main(int argc, char** argv) try {
@@ -27,6 +28,8 @@ int main(int argc, char** argv) try {
   const SystemClock clock;
   sandbox::Sandbox sandbox(options, clock);
   sandbox.log.configure({.console = true});
+  // A player who walks in finds every timed activity on; the tests open them one by one.
+  sandbox.feature<sandbox::Hall>().openEveryActivity();
   sandbox.log.print("sandbox ready on port {}; sign in as a guest, or as {}", sandbox.server.port(),
                     sandbox::Accounts::kReadyName);
 

@@ -37,10 +37,12 @@ Scenes shopScenes() {
          shoot("own_amount");
        }},
       {"shop_agent_card",
-       [](World& world, const Shoot&) {
+       [](World& world, const Shoot& shoot) {
          world.toHall();
          world.tap("btn_shop");
+         shoot("agents");
          tapIn(world, "agent", 2, "btn_add");
+         shoot("card");
        }},
       {"shop_agent",
        [](World& world, const Shoot&) {

@@ -20,7 +20,10 @@ Scenes tasksScenes() {
          session.wx_take_times = 1;
          world.context().ui.pushOnTopLayer("LayerTask", uiac::ac1, TaskListArgument{session.tasks});
          world.settle();
-         shoot("");
+         shoot("open");
+         world.tap("task_999/Button_task");
+         world.settle();
+         shoot("taken");
        }},
       {"phone_bind_code",
        [](World& world, const Shoot& shoot) {

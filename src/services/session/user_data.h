@@ -50,7 +50,7 @@ struct SessionRecord {
   std::vector<task_msg> tasks;
   notify_rank_list rank;
   std::optional<notify_sign_in_list> daySign;
-  notify_agent_list2 weixins;
+  std::optional<notify_agent_list2> weixins;  ///< None until the shop has asked.
   int wx_take_times = 0;
   std::optional<CustomerStatus> customerStatus;
 

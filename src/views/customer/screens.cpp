@@ -4,6 +4,6 @@
 
 namespace pemo {
 
-void registerCustomerScreens(UI& ui) { static_cast<void>(ui); }
+void registerCustomerScreens(UI& ui) { addLayerHallCustomerService(ui); }
 
 }  // namespace pemo

@@ -7,4 +7,6 @@ class UI;
 /// Registers the screens of the customer-service pop-up.
 void registerCustomerScreens(UI& ui);
 
+void addLayerHallCustomerService(UI& ui);
+
 }  // namespace pemo

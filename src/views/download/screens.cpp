@@ -4,6 +4,9 @@
 
 namespace pemo {
 
-void registerDownloadScreens(UI& ui) { static_cast<void>(ui); }
+void registerDownloadScreens(UI& ui) {
+  addLayerHomePage(ui);
+  addGameView(ui);
+}
 
 }  // namespace pemo

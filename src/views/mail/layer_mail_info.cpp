@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/scroll_view.h"
@@ -66,14 +68,21 @@ class LayerMailInfo final : public UIBase {
     area.jumpToStart();
   }
 
+  /// One cell a place of the row's size, side by side. The row ends before the claim button: when
+  /// more attachments come than fit there, they all come smaller.
   void showAttachments() {
+    constexpr float kGap = 8;
     Node& row = node("Panel_award");
     const Node& cellTemplate = node("Panel_cell");
     const Size place = row.size();
-    for (std::size_t i = 0; i < mail_.attachments.size(); ++i) {
+    const std::size_t count = mail_.attachments.size();
+    const float room = node("Button_get").boundingBox().x - kGap - row.boundingBox().x;
+    const float fit =
+        count == 0 ? 1 : std::clamp(room / (static_cast<float>(count) * place.width), 0.0f, 1.0f);
+    for (std::size_t i = 0; i < count; ++i) {
       Node& cell = row.addChild(cellTemplate.clone());
-      cell.show().setPosition(
-          {place.width / 2 + static_cast<float>(i) * place.width, place.height / 2});
+      cell.show().setScale(fit).setPosition(
+          {fit * (place.width / 2 + static_cast<float>(i) * place.width), place.height / 2});
       cell.findNode<Label>("Text_7").setText(std::to_string(mail_.attachments[i].award_value));
     }
   }

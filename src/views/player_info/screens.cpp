@@ -4,6 +4,9 @@
 
 namespace pemo {
 
-void registerPlayerInfoScreens(UI& ui) { static_cast<void>(ui); }
+void registerPlayerInfoScreens(UI& ui) {
+  addLayerPlayerInfoMain(ui);
+  addLayerInfoHead(ui);
+}
 
 }  // namespace pemo

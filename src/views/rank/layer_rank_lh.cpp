@@ -104,6 +104,7 @@ class LayerRankLh final : public UIBase {
   void fillList(ListView& list, const Node& rowTemplate, const std::vector<rank_item_bet>& items) {
     std::vector<rank_item_bet> rows(items.rbegin(), items.rend());
     if (rows.size() > kMostRows) rows.resize(kMostRows);
+    list.stopTimer(Timer::kDefaultTag);  // Rows of an earlier answer may still be coming in.
     list.removeAllItems();
     const std::size_t count = rows.size();
     DynamicLoadListView(

@@ -50,6 +50,31 @@ PlayerCardArgument cardOf(const rank_item& row) {
           .qq = row.qq};
 }
 
+std::size_t stringLen(std::string_view name) {
+  constexpr unsigned char kSingleByteEnd = 128;
+  constexpr std::size_t kWideBytes = 3;
+  std::size_t width = 0;
+  for (std::size_t at = 0; at < name.size();) {
+    const bool wide = static_cast<unsigned char>(name[at]) > kSingleByteEnd;
+    width += wide ? 2 : 1;
+    at += wide ? kWideBytes : 1;
+  }
+  return width;
+}
+
+std::string strLength(std::string_view name) {
+  constexpr std::size_t kWidest = 8;
+  constexpr std::size_t kKeptBytes = 9;
+  if (stringLen(name) <= kWidest) return std::string(name);
+  std::size_t cut = 0;
+  while (cut < name.size()) {
+    const std::size_t next = cut + widthOf(static_cast<unsigned char>(name[cut]));
+    if (next > kKeptBytes) break;
+    cut = next;
+  }
+  return fmt::format("{}...", name.substr(0, cut));
+}
+
 std::string starName(std::string_view name) {
   constexpr std::size_t kShownWhole = 3;
   std::vector<std::string_view> characters;

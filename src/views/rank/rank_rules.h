@@ -22,6 +22,13 @@ std::string wealthText(std::int32_t money);
 /// The card of a player on the wealth ranking.
 PlayerCardArgument cardOf(const rank_item& row);
 
+/// How wide a name stands on a row: a byte above 128 starts a character of three bytes and two
+/// columns, any other byte is a column of its own.
+std::size_t stringLen(std::string_view name);
+/// A name wider than eight columns is cut to its first nine bytes and "...". The cut never splits
+/// a character: it falls back to the start of the one that it would halve.
+std::string strLength(std::string_view name);
+
 /// A bettor's name with all but its first and last two characters starred: "张三丰李" gives
 /// "张*丰李". Characters are told by their first byte; a byte that starts no character counts as
 /// one of its own, so that a broken name is still cut, and never past its end.

@@ -49,6 +49,8 @@ class LayerExchangeTips final : public UIBase {
     constexpr std::uint8_t kRefusalOpacity = 230;
     regEvent("Button_1", [this] { close(); });
     Label& headline = node<Label>("Text_1");
+    node("Image_coins").setVisible(result_.code == kRedeemed);
+    node("Image_refused").setVisible(result_.code != kRedeemed);
     if (result_.code == kRedeemed) {
       headline.setText(fmt::format("成功兑换{}金币", result_.score)).setTextColor({255, 255, 255});
       setText("Text_2", "提示：兑换成功后直接存入银行");

@@ -4,6 +4,6 @@
 
 namespace pemo {
 
-void registerSettingsScreens(UI& ui) { static_cast<void>(ui); }
+void registerSettingsScreens(UI& ui) { addLayerHallSetting(ui); }
 
 }  // namespace pemo

@@ -7,4 +7,6 @@ class UI;
 /// Registers the screens of the hall settings.
 void registerSettingsScreens(UI& ui);
 
+void addLayerHallSetting(UI& ui);
+
 }  // namespace pemo

@@ -4,6 +4,6 @@
 
 namespace pemo {
 
-void registerShareScreens(UI& ui) { static_cast<void>(ui); }
+void registerShareScreens(UI& ui) { addLayerShare(ui); }
 
 }  // namespace pemo

@@ -7,4 +7,6 @@ class UI;
 /// Registers the screens of the share poster and its reward.
 void registerShareScreens(UI& ui);
 
+void addLayerShare(UI& ui);
+
 }  // namespace pemo

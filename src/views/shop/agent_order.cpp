@@ -9,6 +9,17 @@ namespace {
 constexpr std::size_t kShown = 8;
 constexpr int kFavouredPlaces = 6;
 
+/// Every place trades with one drawn from all of them.
+void shuffle(std::vector<agent_item2>& agents, const Draw& draw) {
+  const int count = static_cast<int>(agents.size());
+  for (int i = 0; i < count; ++i) std::swap(agents[i], agents[draw(0, count - 1)]);
+}
+
+std::vector<agent_item2> firstEight(const std::vector<agent_item2>& agents) {
+  const auto shown = static_cast<std::ptrdiff_t>(std::min(agents.size(), kShown));
+  return {agents.begin(), agents.begin() + shown};
+}
+
 }  // namespace
 
 std::vector<agent_item2> uniqueByNickname(const std::vector<agent_item2>& agents) {
@@ -24,7 +35,7 @@ std::vector<agent_item2> rankSort(std::vector<agent_item2>& agents, std::uint64_
                                   const Draw& draw) {
   if (agents.empty()) return {};
   const int count = static_cast<int>(agents.size());
-  for (int i = 0; i < count; ++i) std::swap(agents[i], agents[draw(0, count - 1)]);
+  shuffle(agents, draw);
 
   if (draw(1, 2) == 1) {
     const auto favoured = std::ranges::find(agents, favouredId, &agent_item2::role_id);
@@ -37,8 +48,12 @@ std::vector<agent_item2> rankSort(std::vector<agent_item2>& agents, std::uint64_
       }
     }
   }
-  const std::size_t shown = std::min(agents.size(), kShown);
-  return {agents.begin(), agents.begin() + static_cast<std::ptrdiff_t>(shown)};
+  return firstEight(agents);
+}
+
+std::vector<agent_item2> dealt(std::vector<agent_item2> agents, const Draw& draw) {
+  if (agents.size() > kShown) shuffle(agents, draw);
+  return firstEight(agents);
 }
 
 }  // namespace pemo::AgentOrder

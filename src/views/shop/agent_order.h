@@ -22,5 +22,8 @@ std::vector<agent_item2> uniqueByNickname(const std::vector<agent_item2>& agents
 std::vector<agent_item2> rankSort(std::vector<agent_item2>& agents, std::uint64_t favouredId,
                                   const Draw& draw);
 
+/// Agents to add to those shown: all of eight or fewer, else the first eight after a shuffle.
+std::vector<agent_item2> dealt(std::vector<agent_item2> agents, const Draw& draw);
+
 }  // namespace AgentOrder
 }  // namespace pemo

@@ -1,8 +1,14 @@
+#include "views/shop/layer_shop.h"
+
+#include <algorithm>
+#include <iterator>
+
 #include "base/random_source.h"
 #include "base/time_ex.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/scroll_view.h"
+#include "platform/host_bridge.h"
 #include "services/config/settings.h"
 #include "services/events/msg_event.h"
 #include "services/network/net_mgr.h"
@@ -15,7 +21,6 @@
 #include "ui/ui_mgr.h"
 #include "ui/widgets/head_picture.h"
 #include "views/shop/agent_order.h"
-#include "views/shop/goods_cards.h"
 #include "views/shop/screens.h"
 
 namespace pemo {
@@ -24,154 +29,169 @@ namespace {
 constexpr std::string_view kWait = "LayerShop";
 constexpr std::string_view kPurchaseWait = "iap_purchase";
 
-enum class Page { building, goods, agents };
+/// Only a web page may come of a pay link; anything else the browser would open is refused.
+bool isWebAddress(std::string_view url) {
+  return url.starts_with("https://") || url.starts_with("http://");
+}
 
-/// Coin packs, which the app does not sell itself, and the agents who do sell coins. While it is
-/// open it also hands the phone's store purchases on to the server.
-class LayerShop final : public UIBase {
- public:
-  using UIBase::UIBase;
-  WidgetName getWidgetName() const override { return {"layer_shop"}; }
-
-  void updateUI() override {
-    regEvent("Button_close", [this] { close(); });
-    regEvent("Button_jbyj", [this] { ui().pushOnTopLayer("LayerJbyj"); });
-    node("Panel_Touch").hide();
-    goods_.emplace(*this);
-    context().busy.LoadingUIMgr.show(std::string(kWait));
-
-    auto& lastRequest = user().listRequests.agents;
-    if (isListStale(context().time, lastRequest) || session().weixins.agent_list.empty()) {
-      lastRequest = context().time.getNow();
-      net().sendSyn(req_agent_list2{}, this, &LayerShop::onAgents);
-    } else {
-      build();
-    }
-  }
-
-  void viewEnter() override {
-    events().regEvent(this, &LayerShop::onPurchased);
-    events().regEvent(this, &LayerShop::onPurchaseFailed);
-  }
-
-  void viewExit() override {
-    goods_->retire();
-    context().busy.LoadingUIMgr.close(std::string(kWait));
-  }
-
- private:
-  SessionRecord& session() const { return user().getUserData(); }
-
-  void onAgents(const notify_agent_list2& reply) {
-    session().weixins = reply;
-    build();
-  }
-
-  void build() {
-    Node& area = node("Panel_1");
-    kept_ = AgentOrder::uniqueByNickname(session().weixins.agent_list);
-    shown_ = order();
-
-    if (auto view = goods_->build(area.size())) {
-      goodsView_ = &area.addChild(std::move(view));
-      goodsView_->hide();
-    }
-    context().busy.LoadingUIMgr.close(std::string(kWait));
-
-    node("Button_dl").show();
-    CommonFunc::Cells cards;
-    const Node& cardTemplate = node("Panel_cell_dl");
-    for (const agent_item2& agent : shown_) {
-      auto card = cardTemplate.cloneAs<Widget>();
-      fillAgent(card->setName("agent").show(), agent);
-      cards.push_back(std::move(card));
-    }
-    const CommonFunc::CellGrid grid{
-        .perLine = 4, .margin = 10, .gapAcross = 2, .gapAlong = 20, .onClick = [](Widget&) {}};
-    if (auto view = CommonFunc::getScrollView(area.size(), std::move(cards), grid)) {
-      agentsView_ = &area.addChild(std::move(view));
-      agentsView_->hide();
-    }
-
-    showPage(Page::agents);
-    regEvent("Button_sc", [this] { showPage(Page::goods); });
-    regEvent("Button_dl", [this] { showPage(Page::agents); });
-    regEvent("Button_refresh", [this] { refresh(); });
-    if (session().show_rank < 1) {
-      node("Text_none").show();
-      area.hide();
-    }
-  }
-
-  std::vector<agent_item2> order() {
-    return AgentOrder::rankSort(
-        kept_, settings().favouredAgentId,
-        [&random = context().random](int low, int high) { return random.between(low, high); });
-  }
-
-  void fillAgent(Node& card, const agent_item2& agent) {
-    card.findNode<Label>("Text_dl").setText(agent.nickname);
-    setHeadPicture(card.findNode("img_head"), agent.head_icon);
-    regEvent(card.findNode<Widget>("btn_add"),
-             [this, agent] { ui().pushOnTopLayer("LayerPlayerOtherInfo", uiac::ac1, agent); });
-  }
-
-  void showPage(Page page) {
-    if (page == page_) return;
-    page_ = page;
-    const bool goods = page == Page::goods;
-    node<Button>("Button_sc").setUsable(!goods);
-    node<Button>("Button_dl").setUsable(goods);
-    if (goodsView_) goodsView_->setVisible(goods);
-    if (agentsView_) agentsView_->setVisible(!goods);
-    node("Text_none").setVisible(goods ? goodsView_ == nullptr : agentsView_ == nullptr);
-    node("Button_refresh").setVisible(!goods);
-    node("Button_jbyj").setVisible(!goods);
-  }
-
-  /// Deals the agents out again into the cards there are.
-  void refresh() {
-    if (!agentsView_) return;
-    shown_ = order();
-    for (std::size_t i = 0; i < shown_.size(); ++i) {
-      if (Node* card = agentsView_->content().childByTag(static_cast<int>(i) + 1)) {
-        fillAgent(*card, shown_[i]);
-      }
-    }
-  }
-
-  void onPurchased(const event::iap_success& purchase) {
-    context().log.print("store purchase {} {}", purchase.productIdentifier,
-                        purchase.transactionIdentifier);
-    net().sendSyn(req_pay_reward{.order_no = purchase.transactionReceipt}, this,
-                  &LayerShop::onPayReward);
-  }
-
-  void onPayReward(const notify_pay_reward& reply) {
-    tip(reply.result == common_result::common_success ? "tip_iap_1" : "tip_iap_4");
-    context().busy.LoadingUIMgr.close(std::string(kPurchaseWait));
-  }
-
-  void onPurchaseFailed(const event::iap_fail& failure) {
-    if (failure.code == 0) {
-      tip("tip_iap_3");
-    } else if (failure.code == 1) {
-      tipText(failure.description);
-    } else {
-      tip("tip_iap_2");
-    }
-    context().busy.LoadingUIMgr.close(std::string(kPurchaseWait));
-  }
-
-  std::optional<GoodsCards> goods_;
-  std::vector<agent_item2> kept_;   ///< As received, without repeated nicknames.
-  std::vector<agent_item2> shown_;  ///< The agents that have a card, in its order.
-  ScrollView* goodsView_ = nullptr;
-  ScrollView* agentsView_ = nullptr;
-  Page page_ = Page::building;
-};
+AgentOrder::Draw drawsOf(RandomSource& random) {
+  return [&random](int low, int high) { return random.between(low, high); };
+}
 
 }  // namespace
+
+void LayerShop::updateUI() {
+  regEvent("Button_close", [this] { close(); });
+  regEvent("Button_jbyj", [this] { ui().pushOnTopLayer("LayerJbyj"); });
+  node("Panel_Touch").hide();
+  goods_.emplace(*this);
+  context().busy.LoadingUIMgr.show(std::string(kWait));
+
+  auto& lastRequest = user().listRequests.agents;
+  if (isListStale(context().time, lastRequest) || !user().getUserData().weixins) {
+    lastRequest = context().time.getNow();
+    net().sendSyn(req_agent_list2{}, this, &LayerShop::onAgents);
+  } else {
+    build();
+  }
+}
+
+void LayerShop::viewEnter() {
+  events().regEvent(this, &LayerShop::onPurchased);
+  events().regEvent(this, &LayerShop::onPurchaseFailed);
+}
+
+void LayerShop::viewExit() {
+  goods_->retire();
+  context().busy.LoadingUIMgr.close(std::string(kWait));
+}
+
+void LayerShop::onAgents(const notify_agent_list2& reply) {
+  user().getUserData().weixins = reply;
+  build();
+}
+
+void LayerShop::build() {
+  Node& area = node("Panel_1");
+  kept_ = AgentOrder::uniqueByNickname(user().getUserData().weixins->agent_list);
+  shown_ = order();
+
+  if (auto view = goods_->build(area.size())) {
+    goodsView_ = &area.addChild(std::move(view));
+    goodsView_->hide();
+  }
+  context().busy.LoadingUIMgr.close(std::string(kWait));
+
+  node("Button_dl").show();
+  buildAgentCards();
+
+  showPage(Page::agents);
+  regEvent("Button_sc", [this] { showPage(Page::goods); });
+  regEvent("Button_dl", [this] { showPage(Page::agents); });
+  regEvent("Button_refresh", [this] { refresh(); });
+  if (user().getUserData().show_rank < 1) {
+    node("Text_none").show();
+    area.hide();
+  }
+}
+
+/// One card for each agent shown, in a view of their own that replaces any earlier one.
+void LayerShop::buildAgentCards() {
+  Node& area = node("Panel_1");
+  if (agentsView_) {
+    agentsView_->removeFromParent();
+    agentsView_ = nullptr;
+  }
+  CommonFunc::Cells cards;
+  const Node& cardTemplate = node("Panel_cell_dl");
+  for (const agent_item2& agent : shown_) {
+    auto card = cardTemplate.cloneAs<Widget>();
+    fillAgent(card->setName("agent").show(), agent);
+    cards.push_back(std::move(card));
+  }
+  const CommonFunc::CellGrid grid{
+      .perLine = 4, .margin = 10, .gapAcross = 2, .gapAlong = 20, .onClick = [](Widget&) {}};
+  if (auto view = CommonFunc::getScrollView(area.size(), std::move(cards), grid)) {
+    agentsView_ = &area.addChild(std::move(view));
+    agentsView_->setVisible(page_ == Page::agents);
+  }
+  if (page_ == Page::agents) node("Text_none").setVisible(agentsView_ == nullptr);
+}
+
+void LayerShop::appendAgents(std::vector<agent_item2> agents) {
+  std::ranges::move(AgentOrder::dealt(std::move(agents), drawsOf(context().random)),
+                    std::back_inserter(shown_));
+  buildAgentCards();
+}
+
+std::vector<agent_item2> LayerShop::order() {
+  return AgentOrder::rankSort(kept_, settings().favouredAgentId, drawsOf(context().random));
+}
+
+void LayerShop::fillAgent(Node& card, const agent_item2& agent) {
+  card.findNode<Label>("Text_dl").setText(agent.nickname);
+  setHeadPicture(card.findNode("img_head"), agent.head_icon);
+  regEvent(card.findNode<Widget>("btn_add"),
+           [this, agent] { ui().pushOnTopLayer("LayerPlayerOtherInfo", uiac::ac1, agent); });
+}
+
+void LayerShop::showPage(Page page) {
+  if (page == page_) return;
+  page_ = page;
+  const bool goods = page == Page::goods;
+  node<Button>("Button_sc").setUsable(!goods);
+  node<Button>("Button_dl").setUsable(goods);
+  if (goodsView_) goodsView_->setVisible(goods);
+  if (agentsView_) agentsView_->setVisible(!goods);
+  node("Text_none").setVisible(goods ? goodsView_ == nullptr : agentsView_ == nullptr);
+  node("Button_refresh").setVisible(!goods);
+  node("Button_jbyj").setVisible(!goods);
+}
+
+/// Deals the agents out again into the cards there are.
+void LayerShop::refresh() {
+  if (!agentsView_) return;
+  shown_ = order();
+  for (std::size_t i = 0; i < shown_.size(); ++i) {
+    if (Node* card = agentsView_->content().childByTag(static_cast<int>(i) + 1)) {
+      fillAgent(*card, shown_[i]);
+    }
+  }
+}
+
+void LayerShop::onPayLink(const PayLink& link) {
+  if (link.code == PayLink::kReady && isWebAddress(link.data.payUrl)) {
+    context().host.openURL(link.data.payUrl);
+  } else if (link.code == PayLink::kReady) {
+    tipText("支付链接无效");
+  } else {
+    tipText(link.message);
+  }
+  node("Panel_Touch").hide();
+}
+
+void LayerShop::onPurchased(const event::iap_success& purchase) {
+  context().log.print("store purchase {} {}", purchase.productIdentifier,
+                      purchase.transactionIdentifier);
+  net().sendSyn(req_pay_reward{.order_no = purchase.transactionReceipt}, this,
+                &LayerShop::onPayReward);
+}
+
+void LayerShop::onPayReward(const notify_pay_reward& reply) {
+  tip(reply.result == common_result::common_success ? "tip_iap_1" : "tip_iap_4");
+  context().busy.LoadingUIMgr.close(std::string(kPurchaseWait));
+}
+
+void LayerShop::onPurchaseFailed(const event::iap_fail& failure) {
+  if (failure.code == 0) {
+    tip("tip_iap_3");
+  } else if (failure.code == 1) {
+    tipText(failure.description);
+  } else {
+    tip("tip_iap_2");
+  }
+  context().busy.LoadingUIMgr.close(std::string(kPurchaseWait));
+}
 
 void addLayerShop(UI& ui) { ui.add<LayerShop>("LayerShop"); }
 

@@ -25,13 +25,15 @@ constexpr std::string_view kStopTimer = "stop";
 constexpr std::string_view kBackground = "res/hall/treasure/animation/tiantianduobao";
 constexpr std::string_view kWin = "res/hall/treasure/animation/zhongdajiangl";
 
-UIRoll::Config digitReels() {
+void addPicture(IconPictures& pictures, int key) {
+  pictures.picPaths[key] = fmt::format("res/hall/treasure/shuzi_{}.png", key);
+  pictures.blurPicPaths[key] = fmt::format("res/hall/treasure/shuzi_blur_{}.png", key);
+}
+
+std::shared_ptr<IconPictures> digitPictures() {
   auto pictures = std::make_shared<IconPictures>();
-  for (int key = 1; key <= kNeutralPicture; ++key) {
-    pictures->picPaths[key] = fmt::format("res/hall/treasure/shuzi_{}.png", key);
-    pictures->blurPicPaths[key] = fmt::format("res/hall/treasure/shuzi_blur_{}.png", key);
-  }
-  return {.pictures = pictures, .icon_h = kCellHeight, .showRow = kRows, .rollIconAmount = kRing};
+  for (int key = 1; key <= kDigitPictures; ++key) addPicture(*pictures, key);
+  return pictures;
 }
 
 /// The draw of a round: three digit reels spin, stop on the lucky number, tell the player whether
@@ -52,7 +54,13 @@ class LayerBox final : public UIBase {
     regEvent("Button_close", [this] { close(); });
 
     const std::array panels{&node("Panel_roll_1"), &node("Panel_roll_2"), &node("Panel_roll_3")};
-    board_.emplace(digitReels(), panels, context().random);
+    const auto pictures = digitPictures();
+    board_.emplace(
+        UIRoll::Config{
+            .pictures = pictures, .icon_h = kCellHeight, .showRow = kRows, .rollIconAmount = kRing},
+        panels, context().random);
+    // The rings have drawn their digits; only a stop on a number that cannot be shown uses it.
+    addPicture(*pictures, kNeutralPicture);
     board_->initPanelIcon(kStartingBoard);
 
     audio().playEffect("res/hall/treasure/audio/slot_startspin");

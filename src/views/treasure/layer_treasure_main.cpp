@@ -47,9 +47,14 @@ class LayerTreasureMain final : public UIBase {
         regEvent(tierButton(panel, n), [this, n] { changeTier(n); }).closeClickEffect();
       }
     }
-    regEvent("Button_reduce", [this] { setCount(count_ == 1 ? kMostShares : count_ - 1); });
-    regEvent("Button_add", [this] { setCount(count_ == kMostShares ? 1 : count_ + 1); });
-    regEvent("Button_attend", [this] { buy(); });
+    // These give a little under the finger; the tabs and tiers above stay still.
+    node<Widget>("Button_reduce").onClick([this] {
+      setCount(count_ == 1 ? kMostShares : count_ - 1);
+    });
+    node<Widget>("Button_add").onClick([this] {
+      setCount(count_ == kMostShares ? 1 : count_ + 1);
+    });
+    node<Widget>("Button_attend").onClick([this] { buy(); });
 
     showTab();
     buildHomePage();
@@ -135,6 +140,7 @@ class LayerTreasureMain final : public UIBase {
     tier_ = n;
     // The old tier's round, and whether it was sold out, mean nothing in the new room.
     round_.reset();
+    *sharesLeft_ = kShares;
     ++leavesAwaited_;
     net().sendSyn(req_leave_room{}, this, &LayerTreasureMain::onLeft, Busy::yes);
     if (tab_ == Tab::home) {
@@ -210,7 +216,8 @@ class LayerTreasureMain final : public UIBase {
     next.left = news.remain_count;
     round_ = next;
     showRound();
-    if (tab_ == Tab::entries) showEntries();
+    *sharesLeft_ = next.left;
+    showOpenProgress(node<ListView>("ListView_my_award"), next.left);
   }
 
   void showRound() const {
@@ -248,7 +255,7 @@ class LayerTreasureMain final : public UIBase {
   void showRows(ListView& list, std::string_view empty, const std::vector<Item>& items) {
     node(empty).setVisible(items.empty());
     list.setVisible(!items.empty());
-    const RowLook look{prizePicture(), round_ ? round_->left : kShares};
+    const RowLook look{prizePicture(), sharesLeft_};
     fillLotteryRows(
         list, node(list.name() == "ListView_history" ? "Panel_history_item" : "Panel_my_item"),
         items, look, [this](const self_history_item& entry) {
@@ -262,6 +269,8 @@ class LayerTreasureMain final : public UIBase {
   int count_ = 1;
   std::int64_t price_ = 0;
   std::optional<Round> round_;
+  /// The rows' view of `round_`: all shares left while none is known.
+  std::shared_ptr<int> sharesLeft_ = std::make_shared<int>(kShares);
   int leavesAwaited_ = 0;
   std::optional<Receipt> purchase_;
   std::vector<yiyuan_history_item> history_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <ranges>
 
 #include "base/num_ex.h"
 #include "engine/widgets/button.h"
@@ -28,6 +29,11 @@ void fillCommon(Node& row, const RowLook& look, int round, int money) {
   setText(row, "Text_prize", prizeText(money));
 }
 
+void showProgress(const Node& row, int sharesLeft) {
+  row.findNode<LoadingBar>("LoadingBar_1_0").setPercent(100 - percentLeft(sharesLeft));
+  setText(row, "Text_end", progressText(sharesLeft));
+}
+
 template <class Item, class Fill>
 void fill(ListView& list, const Node& rowTemplate, const std::vector<Item>& items, Fill fillRow) {
   list.stopTimer(Timer::kDefaultTag);
@@ -52,6 +58,12 @@ std::string drawTime(const stime& time) {
                      time.second);
 }
 
+void showOpenProgress(const ListView& list, int sharesLeft) {
+  for (const Node* row : list.items()) {
+    if (row->findNode("Text_end").isVisible()) showProgress(*row, sharesLeft);
+  }
+}
+
 void fillLotteryRows(ListView& list, const Node& rowTemplate,
                      const std::vector<yiyuan_history_item>& draws, const RowLook& look,
                      const std::function<void(const self_history_item&)>&) {
@@ -70,7 +82,8 @@ void fillLotteryRows(ListView& list, const Node& rowTemplate,
                      const std::function<void(const self_history_item&)>& onDetails) {
   fill(list, rowTemplate, entries, [look, onDetails](Node& row, const self_history_item& entry) {
     fillCommon(row, look, entry.round, entry.money);
-    setText(row, "Text_people", fmt::format("{}", fmt::join(entry.buy_num_list, "、")));
+    setText(row, "Text_people",
+            fmt::format("{}", fmt::join(entry.buy_num_list | std::views::take(kShares), "、")));
     const bool drawn = entry.lucky_num != 0;
     setText(row, "Text_number", std::to_string(entry.lucky_num));
     row.findNode("Text_number").setVisible(drawn);
@@ -82,8 +95,7 @@ void fillLotteryRows(ListView& list, const Node& rowTemplate,
       mark = std::ranges::count(entry.buy_num_list, entry.lucky_num) > 0 ? "zhngjiang"
                                                                          : "weizhongjianh";
     } else {
-      row.findNode<LoadingBar>("LoadingBar_1_0").setPercent(100 - percentLeft(look.sharesLeft));
-      setText(row, "Text_end", progressText(look.sharesLeft));
+      showProgress(row, *look.sharesLeft);
     }
     row.findNode<Sprite>("Image_end").setPicture(fmt::format("res/hall/treasure/{}.png", mark));
     row.findNode<Widget>("Button_all").onClick([onDetails, entry] { onDetails(entry); });

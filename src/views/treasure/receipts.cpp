@@ -1,5 +1,6 @@
 #include "base/num_ex.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/scroll_view.h"
 #include "ui/screen_registry.h"
 #include "views/treasure/share_lottery.h"
 
@@ -29,7 +30,7 @@ class LayerBuySuccess final : public UIBase {
     setText("Text_price_num", std::to_string(receipt_.bet));
     setText("Text_buy_num", std::to_string(count));
     setText("Text_amount_num", std::to_string(receipt_.bet * count));
-    showNumberList(node<Label>("buying_number"), numbers);
+    showNumberList(node<ScrollView>("ScrollView_numbers"), node<Label>("buying_number"), numbers);
   }
 
  private:
@@ -51,7 +52,8 @@ class LayerDetails final : public UIBase {
     placeBehind(node("sp_qi"), node<Label>("AtlasLabel_nper"), kBehindRound);
     setText("Text_award", NumEx::toOmit(entry_.money, 0) + "金币");
     setText("Text_buy_num", fmt::format("{}份", entry_.buy_num_list.size()));
-    showNumberList(node<Label>("buying_number"), entry_.buy_num_list);
+    showNumberList(node<ScrollView>("ScrollView_numbers"), node<Label>("buying_number"),
+                   entry_.buy_num_list);
   }
 
  private:

@@ -6,15 +6,17 @@
 #include "base/random_source.h"
 #include "base/utf8.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/scroll_view.h"
 
 namespace pemo::lottery {
 
 std::string numberList(std::vector<int> numbers) {
   std::ranges::sort(numbers);
+  if (numbers.size() > kShares) numbers.resize(kShares);
   return fmt::format("{}", fmt::join(numbers, "、"));
 }
 
-void showNumberList(Label& label, const std::vector<int>& numbers) {
+void showNumberList(ScrollView& view, Label& label, const std::vector<int>& numbers) {
   constexpr float kWidth = 580;
   constexpr float kLineHeight = 31;
   constexpr std::size_t kCharactersALine = 32;
@@ -22,6 +24,10 @@ void showNumberList(Label& label, const std::vector<int>& numbers) {
   const std::size_t characters = utf8::length(text);
   const auto lines = static_cast<float>((characters + kCharactersALine - 1) / kCharactersALine);
   label.setText(text).setSize({kWidth, lines * kLineHeight});
+  const float height = std::max(lines * kLineHeight, view.size().height);
+  view.setContentSize({view.size().width, height});
+  label.setPosition({label.position().x, height});
+  view.jumpToStart();
 }
 
 std::string roundText(int round) { return fmt::format("第{}期", round); }

@@ -11,6 +11,7 @@ namespace pemo {
 class Label;
 class Node;
 class RandomSource;
+class ScrollView;
 class UI;
 
 /// The share lottery's rules, as its four screens show them.
@@ -37,10 +38,11 @@ struct Receipt {
   std::string name;
 };
 
-/// The share numbers in ascending order, joined by "、".
+/// The share numbers in ascending order, joined by "、"; no more than a round has.
 std::string numberList(std::vector<int> numbers);
-/// Sets the list's text, one line of 31 for every 32 characters, 580 wide.
-void showNumberList(Label& label, const std::vector<int>& numbers);
+/// Sets the list's text, one line of 31 for every 32 characters, 580 wide, at the top of the
+/// view that scrolls through it.
+void showNumberList(ScrollView& view, Label& label, const std::vector<int>& numbers);
 /// "第12期".
 std::string roundText(int round);
 /// The part of a round still for sale, in percent, whatever the count says.

@@ -4,6 +4,6 @@
 
 namespace pemo {
 
-void registerVipServiceScreens(UI& ui) { static_cast<void>(ui); }
+void registerVipServiceScreens(UI& ui) { addLayerZxfw(ui); }
 
 }  // namespace pemo

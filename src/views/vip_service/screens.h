@@ -7,4 +7,6 @@ class UI;
 /// Registers the screens of the VIP service purchase.
 void registerVipServiceScreens(UI& ui);
 
+void addLayerZxfw(UI& ui);
+
 }  // namespace pemo

@@ -108,6 +108,24 @@ TEST_F(MailBox, ClaimingAllAddsUpTheAnswersToThatPressAlone) {
   EXPECT_THAT(session().emails, testing::SizeIs(3)) << "a refusal still takes the mail away";
 }
 
+TEST_F(MailBox, EachPressOfClaimAllHasATotalOfItsOwn) {
+  give({reward("一", 100), notice("公告"), reward("二", 200)});
+  openBox();
+  tap("Button_xitong");
+  tap("btn_get");
+  EXPECT_EQ(confirmTip(), "您总共领取了300金币！");
+
+  // A mail that comes while the box is open shows once the box next changes.
+  give({reward("三", 50)});
+  tap("Button_game");
+  tap("mail_2/cb_select");
+  tap("btn_deleted");
+  EXPECT_EQ(tip(), "");
+  tap("Button_xitong");
+  tap("btn_get");
+  EXPECT_EQ(confirmTip(), "您总共领取了50金币！");
+}
+
 TEST_F(MailBox, TheTotalIsExactBeyondSixtyFourBits) {
   email huge = reward("巨奖", INT64_MAX);
   huge.attachments.push_back({1, INT64_MAX});

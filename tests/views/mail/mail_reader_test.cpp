@@ -78,6 +78,25 @@ TEST_F(MailReader, EachPressClaimsAndTheFirstAnswerCloses) {
   EXPECT_FALSE(isVisible("layer_mail"));
 }
 
+TEST_F(MailReader, AttachmentsStayClearOfTheClaimButton) {
+  for (const int count : {1, 3, 7, 40}) {
+    email mail{.email_id = "5", .title = "礼包"};
+    for (int i = 1; i <= count; ++i) mail.attachments.push_back({1, i * 100});
+    read(mail);
+    const Node& row = *driver().find("layer_mail/Panel_award");
+    const float buttonLeft = driver().find("layer_mail/Button_get")->boundingBox().x;
+    int cells = 0;
+    for (const Node* cell : row.children()) {
+      if (!cell->isShown() || cell->name() != "Panel_cell") continue;
+      ++cells;
+      EXPECT_LT(row.boundingBox().x + cell->boundingBox().right(), buttonLeft) << count;
+      if (count <= 3) EXPECT_FLOAT_EQ(cell->scale().x, 1) << "three fit as they are";
+    }
+    EXPECT_EQ(cells, count);
+    tap("layer_mail/btn_close");
+  }
+}
+
 TEST_F(MailReader, ARefusedClaimClosesWithoutAWord) {
   server().answer<req_get_email_attachments>(notify_get_email_attachments{"-5"});
   read({.email_id = "5", .title = "奖励", .attachments = {{1, 700}}});

@@ -54,6 +54,19 @@ TEST_F(PhoneBind, TheCountdownGoesOnWhileTheScreenIsClosed) {
   EXPECT_TRUE(driver().isEnabled("Button_4"));
 }
 
+TEST_F(PhoneBind, AConfirmWaitsForItsAnswer) {
+  server().ignore<req_set_mobile>();
+  fill("Image_5_1", "4711");
+  tap("Button_1_0");
+  tap("Button_1_0");
+  EXPECT_EQ(server().received<req_set_mobile>().size(), 1);
+  server().push(notify_set_mobile_result{common_result::common_failed});
+  settle();
+  EXPECT_EQ(confirmTip(), "验证码不正确!");
+  tap("Button_1_0");
+  EXPECT_EQ(server().received<req_set_mobile>().size(), 2);
+}
+
 TEST_F(PhoneBind, OnlyOneIsABinding) {
   const std::pair<int, std::string_view> refusals[] = {{2, "验证码不正确!"},
                                                        {3, "该手机号码已绑定其他帐号!"},

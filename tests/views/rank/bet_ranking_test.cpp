@@ -133,6 +133,25 @@ TEST_F(BetRanking, HeadsNamesAndScoresFromTheServerAreNeverTakenOnTrust) {
   EXPECT_EQ(textIn("list1", 0, "reward"), "-214748.3648万");
 }
 
+TEST_F(BetRanking, AnEmptyAnswerStopsTheRowsOfTheOneBefore) {
+  notify_rank_bet crowded{.type = Rankings::kCurrentPeriod};
+  for (int place = 150; place >= 1; --place) crowded.rank_item.push_back({.rank = place});
+  server().answer<req_rank_bet>(crowded);
+  const auto askAgain = [this] {
+    clock.advance(61);
+    tap("selectBtn2");
+    tap("selectBtn1");
+  };
+  askAgain();
+  ListView& list = driver().find("list1")->as<ListView>();
+  ASSERT_LT(list.itemCount(), 150);  // Still coming in, one a frame.
+
+  server().answer<req_rank_bet>(notify_rank_bet{.type = Rankings::kCurrentPeriod});
+  askAgain();
+  step(5);
+  EXPECT_EQ(list.itemCount(), 0);
+}
+
 TEST_F(BetRanking, TheRewardIsPaidOnce) {
   tap("selectBtn2");
   const std::int64_t before = account().role.money;

@@ -62,6 +62,28 @@ TEST(RankRules, ABettorsNameKeepsItsFirstAndLastTwoCharacters) {
   for (const auto& [name, shown] : cases) EXPECT_EQ(RankRules::starName(name), shown) << name;
 }
 
+TEST(RankRules, ALongNameIsCutToNineBytesWithoutHalvingACharacter) {
+  struct Case {
+    std::string name;
+    std::size_t width;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"", 0, ""},
+      {"abcdefgh", 8, "abcdefgh"},
+      {"abcdefghij", 10, "abcdefghi..."},
+      {"财神到家", 8, "财神到家"},
+      {"财神到家了", 10, "财神到..."},
+      {"a财神到家", 9, "a财神..."},  // Nine bytes would end inside 到.
+      {"\xe4\xb8", 2, "\xe4\xb8"},   // A character cut short still ends the walk.
+      {"🐉🐯🎰🐉", 12, "🐉🐯..."},   // Four-byte characters are measured as three and one.
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(RankRules::stringLen(c.name), c.width) << c.name;
+    EXPECT_EQ(RankRules::strLength(c.name), c.shown) << c.name;
+  }
+}
+
 TEST(RankRules, ABetListIsFreshForLessThanAMinuteOfTheSameDay) {
   const std::int64_t lateEvening = Time::toSec({2026, 6, 15, 23, 59, 30});
   SimulatedClock clock(lateEvening);

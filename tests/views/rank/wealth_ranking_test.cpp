@@ -1,10 +1,13 @@
 #include "base/time_ex.h"
+#include "engine/layout/layout_loader.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/list_view.h"
 #include "engine/widgets/sprite.h"
 #include "sandbox/features/rankings.h"
 #include "services/session/user_data.h"
 #include "tests/support/world_test.h"
+#include "ui/ui_mgr.h"
+#include "views/rank/rank_podium.h"
 
 namespace pemo {
 namespace {
@@ -120,6 +123,84 @@ TEST_F(WealthRanking, EmptyOrUnrulyListsAreDrawnBlankOrCut) {
   EXPECT_EQ(textIn(98, "Text_cell_wealth"), "21.47亿");
   EXPECT_EQ(row(0).findNode<Sprite>("Image_head").picturePath(),
             "res/hall/player_info/head/head_1001.png");
+}
+
+/// The three richest on panels of their own and the player's line, in a board of the screen.
+class WealthPodium : public WealthRanking {
+ protected:
+  void SetUp() override {
+    WealthRanking::SetUp();
+    openRanking();
+    screen_ = context().ui.getLayerByName("layer_rank");
+    std::string places;
+    for (int i = 1; i <= 3; ++i) {
+      places += fmt::format(
+          R"({{"name": "Panel_{0}", "type": "panel", "size": [200, 200], "at": [{1}, 400],
+               "touch": true, "children": [
+                {{"name": "Text_cell_name{0}", "text": ""}}, {{"name": "Text_cell_id{0}", "text": ""}},
+                {{"name": "Text_cell_wealth{0}", "text": ""}},
+                {{"name": "Image_cell_head{0}", "include": "res/common/layout/head.layout"}}]}},)",
+          i, 250 * i);
+    }
+    const std::string board = places + R"({"name": "Panel_4", "type": "panel", "children": [
+        {"name": "Image_self_head", "type": "node"}, {"name": "Text_self_name", "text": ""},
+        {"name": "Text_cell_wealthme", "text": ""}, {"name": "Image_no_rank", "type": "node"},
+        {"name": "Text_self_ranking", "text": ""}]})";
+    board_ = &screen_->addChild(context().stage.layouts().build(
+        Json::parse(fmt::format(R"({{"fill": true, "children": [{}]}})", board), "podium")));
+    podium_.emplace(*screen_, *board_);
+  }
+
+  std::string textOf(std::string_view name) { return board_->findNode<Label>(name).text(); }
+  bool shows(std::string_view name) { return board_->findNode(name).isVisible(); }
+  void becomeAgent() { context().user.getUserData().roleInfo.agent_level = 1; }
+
+  static rank_item rich(std::uint64_t id, std::string name, int money) {
+    return {.role_id = id, .head_icon = "2005", .nickname = std::move(name), .money = money};
+  }
+
+  UIBase* screen_ = nullptr;
+  Node* board_ = nullptr;
+  std::optional<RankPodium> podium_;
+};
+
+TEST_F(WealthPodium, ThePodiumShowsTheFirstThreeAndOpensTheirCards) {
+  podium_->showTopThree({rich(71, "官方客服阿金", 5), rich(72, "银子", INT32_MAX)});
+  EXPECT_EQ(textOf("Text_cell_name1"), "****阿金");
+  EXPECT_EQ(textOf("Text_cell_id1"), "ID:71");
+  EXPECT_EQ(textOf("Text_cell_wealth1"), "20亿");
+  EXPECT_EQ(textOf("Text_cell_wealth2"), "21.47亿");
+  EXPECT_EQ(board_->findNode("Image_cell_head2").findNode<Sprite>("Image_head").picturePath(),
+            "res/hall/player_info/head/head_2005.png");
+  EXPECT_FALSE(shows("Panel_3"));
+
+  Node& second = board_->findNode("Panel_2");
+  driver().tapAt(second.toWorld(second.size().centre()));
+  settle();
+  EXPECT_EQ(text("layer_player_info_other/show_nickname"), "银子");
+}
+
+TEST_F(WealthPodium, TheOwnLineShowsThePlaceOnlyToAnAgentOnTheList) {
+  const std::uint64_t own = context().user.getRoleID();
+  const std::vector<rank_item> rows{rich(5, "甲", 9), rich(own, "我", 8), rich(6, "乙", 7)};
+  struct Case {
+    bool agent;
+    std::vector<rank_item> rows;
+    std::string place;
+  };
+  const Case cases[] = {{false, rows, ""}, {true, rows, "2"}, {true, {rows[0]}, ""}};
+  for (const Case& c : cases) {
+    if (c.agent) becomeAgent();
+    podium_->showOwnLine(c.rows);
+    EXPECT_EQ(shows("Image_no_rank"), c.place.empty());
+    EXPECT_EQ(shows("Text_self_ranking"), !c.place.empty());
+    if (!c.place.empty()) EXPECT_EQ(textOf("Text_self_ranking"), c.place);
+  }
+  EXPECT_EQ(textOf("Text_self_name"), context().tables.shield(account().role.nickname).text);
+  EXPECT_EQ(textOf("Text_cell_wealthme"), std::to_string(context().user.getRoleInfo().money));
+  Node& head = board_->findNode("Image_self_head");
+  ASSERT_EQ(head.children().size(), 1);  // Drawn again, not piled up.
+  EXPECT_FLOAT_EQ(head.children().front()->scale().x, 0.48f);
 }
 
 }  // namespace

@@ -83,5 +83,16 @@ TEST(AgentOrder, ShowsEightAndLeavesTheRestShuffledInPlace) {
   EXPECT_TRUE(AgentOrder::rankSort(none, kFavoured, Draws({}).draw()).empty());
 }
 
+TEST(AgentOrder, AgentsAddedLaterAreAllTakenOrEightOfThemAtRandom) {
+  Draws none({});
+  EXPECT_THAT(idsOf(AgentOrder::dealt(agents({5, 6, 7, 8, 9, 10, 11, 12}), none.draw())),
+              ElementsAre(5, 6, 7, 8, 9, 10, 11, 12));
+
+  Draws swaps({8, 1, 2, 3, 4, 5, 6, 7, 8});
+  EXPECT_THAT(idsOf(AgentOrder::dealt(agents({1, 2, 3, 4, 5, 6, 7, 8, 9}), swaps.draw())),
+              ElementsAre(9, 2, 3, 4, 5, 6, 7, 8));
+  EXPECT_TRUE(swaps.usedUp());
+}
+
 }  // namespace
 }  // namespace pemo

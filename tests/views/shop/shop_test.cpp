@@ -8,6 +8,7 @@
 #include "services/session/user_data.h"
 #include "tests/support/world_test.h"
 #include "ui/ui_mgr.h"
+#include "views/shop/layer_shop.h"
 #include "views/shop/screens.h"
 
 namespace pemo {
@@ -50,6 +51,7 @@ class Shop : public WorldTest {
   }
 
   std::size_t agentRequests() { return server().received<req_agent_list2>().size(); }
+  LayerShop& shop() { return dynamic_cast<LayerShop&>(*context().ui.getLayerByName("layer_shop")); }
   SessionRecord& session() { return context().user.getUserData(); }
 
   DateTime today_;
@@ -136,6 +138,7 @@ TEST_F(Shop, WithoutLeaveToShowThemNeitherListShows) {
 
 TEST_F(Shop, WithoutAgentsTheAgentsPageSaysSo) {
   sandbox.feature<sandbox::Shop>().agents.agent_list.clear();
+  jumpTo(10, 2);
   openShop();
   EXPECT_TRUE(isVisible("Text_none"));
   tap("Button_refresh");
@@ -143,6 +146,55 @@ TEST_F(Shop, WithoutAgentsTheAgentsPageSaysSo) {
   tap("Button_sc");
   EXPECT_FALSE(isVisible("Text_none"));
   EXPECT_EQ(cards("goods").size(), 9);
+
+  // An empty answer is an answer: it is not asked for again within the window.
+  tap("Button_close");
+  openShop();
+  EXPECT_EQ(agentRequests(), 1);
+  EXPECT_TRUE(isVisible("Text_none"));
+}
+
+TEST_F(Shop, AgentsAddedLaterGetCardsAfterThoseShown) {
+  sandbox.feature<sandbox::Shop>().agents.agent_list.resize(3);
+  openShop();
+  ASSERT_EQ(agentNames().size(), 3);
+  const std::vector<agent_item2> more{{.role_id = 41, .head_icon = "2004", .nickname = "新来的"},
+                                      {.role_id = 42, .head_icon = "x", .nickname = "又一个"}};
+  shop().appendAgents(more);
+  const auto names = agentNames();
+  ASSERT_EQ(names.size(), 5);
+  EXPECT_THAT(std::vector(names.end() - 2, names.end()), testing::ElementsAre("新来的", "又一个"));
+  EXPECT_FALSE(isVisible("Text_none"));
+  tapIn(*cards("agent").back(), "btn_add");
+  EXPECT_EQ(text("layer_player_info_other/show_nickname"), "又一个");
+  tap("layer_player_info_other/btn_close");
+
+  std::vector<agent_item2> crowd(20, agent_item2{.nickname = "路人"});
+  shop().appendAgents(crowd);
+  EXPECT_EQ(agentNames().size(), 13);
+}
+
+TEST_F(Shop, APayLinkOpensOnlyAWebPage) {
+  struct Case {
+    PayLink link;
+    std::string opened, tip;
+  };
+  const Case cases[] = {
+      {{.code = 1, .data = {.payUrl = "https://pay.example/o/77"}}, "https://pay.example/o/77", ""},
+      {{.code = 1, .data = {.payUrl = "file:///etc/passwd"}}, "", "支付链接无效"},
+      {{.code = 4, .message = "通道维护中 %s"}, "", "通道维护中 %s"},
+  };
+  openShop();
+  for (const Case& c : cases) {
+    const std::size_t calls = phone.calls.size();
+    driver().find("Panel_Touch")->show();
+    shop().onPayLink(c.link);
+    settle();
+    const bool opened = phone.calls.size() > calls && phone.calls.back() == "openURL " + c.opened;
+    EXPECT_EQ(opened, !c.opened.empty()) << c.link.data.payUrl;
+    EXPECT_EQ(c.tip.empty() ? "" : confirmTip(), c.tip);
+    EXPECT_FALSE(isVisible("Panel_Touch"));
+  }
 }
 
 TEST_F(Shop, AFloodOfAgentsWithBrokenNamesStillGivesEightCards) {

@@ -58,6 +58,22 @@ TEST_F(ShareLottery, TheCountWrapsAndTheTotalFollows) {
   EXPECT_EQ(text("Text_buy_total_num"), "10000");
 }
 
+TEST_F(ShareLottery, OnlyTheCountAndBuyButtonsGiveUnderTheFinger) {
+  const std::pair<const char*, float> cases[] = {{"Button_reduce", 0.95f},
+                                                 {"Button_add", 0.95f},
+                                                 {"Button_1_second", 1},
+                                                 {"Button_attend", 0.95f}};
+  for (const auto& [path, shrunk] : cases) {
+    SCOPED_TRACE(path);
+    const float rest = driver().find(path)->scale().x;
+    driver().press(path);
+    EXPECT_FLOAT_EQ(driver().find(path)->scale().x, rest * shrunk);
+    driver().release();
+    settle();
+  }
+  EXPECT_TRUE(isVisible("layer_buy_success"));
+}
+
 TEST_F(ShareLottery, BuysWithExactlyEnoughCoinsAndNotWithACoinLess) {
   const auto carry = [&](int coins) {
     account().role.money = coins;
@@ -200,6 +216,23 @@ TEST_F(ShareLottery, EntriesTellWonLostAndOpenRoundsApart) {
   EXPECT_EQ(text("layer_details/Text_buy_num"), "2份");
 }
 
+TEST_F(ShareLottery, RoundBroadcastsMoveOpenEntriesOnWithoutScrollingThePlayerBack) {
+  broadcast(round(), 313);
+  const self_history_item open{.round = round(), .money = 7'000'000, .buy_num_list = {88}};
+  std::vector<self_history_item> entries(40, {.round = 3, .lucky_num = 12, .money = 7'000'000});
+  entries.front() = entries.back() = open;
+  server().answer<req_yiyuan_self_history>(notify_yiyuan_self_history{entries});
+  tap("Button_my");
+  ListView& list = driver().find("ListView_my_award")->as<ListView>();
+  list.jumpToOffset(100);
+  broadcast(round(), 200);  // While the last rows are still coming.
+  step(1);
+  ASSERT_EQ(list.itemCount(), 40u);
+  EXPECT_FLOAT_EQ(list.offset(), 100);
+  for (const std::size_t row : {0u, 39u})
+    EXPECT_EQ(list.item(row).findNode<Label>("Text_end").text(), "完成60%");
+}
+
 TEST_F(ShareLottery, ARefusedEntryClosesTheScreenAndLeavesTheRoom) {
   tap("Button_close");
   sandbox.feature<sandbox::Rooms>().script.refusesEntry = true;
@@ -261,6 +294,19 @@ TEST_F(LotteryDraw, StopsOnTheLuckyNumberAndClosesItself) {
   EXPECT_FALSE(isVisible("Layer_box"));
 }
 
+TEST_F(LotteryDraw, TheSpinningReelsShowDigitsOnly) {
+  for (int draws = 0; draws < 4; ++draws) {
+    draw(7, 1);
+    for (int column = 1; column <= 3; ++column) {
+      for (Node* cell : driver().find(fmt::format("Panel_roll_{}", column))->children()) {
+        if (const auto* shown = dynamic_cast<NDGrid*>(cell))
+          EXPECT_LE(shown->getIconKey(), lottery::kDigitPictures);
+      }
+    }
+    tap("Layer_box/Button_close");
+  }
+}
+
 TEST_F(LotteryDraw, ANumberBeyondThreeDigitsStillEndsTheDraw) {
   draw(1234, 1);
   step(2.4);
@@ -285,6 +331,33 @@ TEST_F(LotteryDraw, ClosingDuringTheSpinShowsNoResult) {
   step(12);
   EXPECT_FALSE(isVisible("Layer_box"));
   EXPECT_FALSE(isVisible("not_award"));
+}
+
+/// The entry details, opened as an entry row opens them.
+class LotteryDetails : public WorldTest {
+ protected:
+  void SetUp() override { toHall(); }
+
+  /// An entry of the numbers from `count` down to 1.
+  void open(int count) {
+    self_history_item entry{.round = 9, .money = 7'000'000};
+    for (int number = count; number >= 1; --number) entry.buy_num_list.push_back(number);
+    context().ui.pushLayer("LayerDetails", uiac::ac1, entry);
+    settle();
+  }
+};
+
+TEST_F(LotteryDetails, ALongListScrollsInsideThePanelAndStopsAtARoundsShares) {
+  open(150);
+  const auto& numbers = driver().find("layer_details/buying_number")->as<Label>();
+  const auto& view = driver().find("layer_details/ScrollView_numbers")->as<ScrollView>();
+  EXPECT_FLOAT_EQ(numbers.size().height, 16 * 31);
+  EXPECT_FLOAT_EQ(view.maxOffset(), numbers.size().height - view.size().height);
+  EXPECT_EQ(text("layer_details/Text_buy_num"), "150份");
+  tap("layer_details/btn_confirm");
+
+  open(10'000);
+  EXPECT_TRUE(text("layer_details/buying_number").ends_with("、499、500"));
 }
 
 TEST(LotteryRules, NumberListsSortAndTakeALineForEveryThirtyTwoCharacters) {

@@ -1,0 +1,98 @@
+#include "platform/key_value_store.h"
+#include "platform/silent_audio.h"
+#include "sandbox/features/profile.h"
+#include "services/session/user_data.h"
+#include "tests/support/world_test.h"
+#include "ui/ui_mgr.h"
+
+namespace pemo {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+class SettingsJourney : public WorldTest {
+ protected:
+  void SetUp() override { toHall(); }
+
+  void openSettings() { tap("layer_hall_main/btn_set"); }
+  const SilentAudio::Record& audio() { return driver().audio().record(); }
+
+  /// Quits and starts again; the saved account signs in by itself.
+  void restart() {
+    launch();
+    toLogin();
+    until([this] { return context().ui.getCurScene().name() == SceneHall; }, 20, "the hall");
+    settle();
+    while (context().ui.getCurLayer()->layerName() != "layer_hall_main")
+      context().ui.closeLayer(uiac::none);
+    settle();
+  }
+};
+
+TEST_F(SettingsJourney, MusicAndSoundStaySwitchedOffAcrossARestart) {
+  openSettings();
+  tap("CheckBox_music");
+  tap("CheckBox_effect");
+  EXPECT_TRUE(audio().musicPaused);
+  tap("layer_hall_setting/Button_close");
+  driver().audio().forgetEffects();
+  tap("layer_hall_main/btn_mail");
+  EXPECT_THAT(audio().effects, testing::IsEmpty());
+
+  restart();
+  openSettings();
+  EXPECT_TRUE(isVisible("off_music"));
+  EXPECT_TRUE(isVisible("off_effect"));
+  EXPECT_EQ(audio().music, "");
+  tap("CheckBox_music");
+  tap("CheckBox_effect");
+  EXPECT_THAT(audio().music, HasSubstr("bg_hall"));
+  EXPECT_FALSE(audio().musicPaused);
+  EXPECT_EQ(context().store.getInteger("AudioSound"), 1);
+  EXPECT_EQ(context().store.getInteger("AudioEffect"), 1);
+  tap("layer_hall_setting/Button_close");
+  EXPECT_THAT(audio().effects, Contains(HasSubstr("sound_click")));
+}
+
+TEST_F(SettingsJourney, APlayerLogsOutAndBackIn) {
+  openSettings();
+  tap("Button_logout");
+  until([this] { return isVisible("layer_login_main"); }, 5, "the login screen");
+  EXPECT_EQ(context().user.getRoleID(), 0);
+  EXPECT_FALSE(isVisible("layer_hall_main"));
+
+  tap("layer_login_main/Button_1_0");
+  fill("layer_login/Image_5_0/edit", std::string(sandbox::Accounts::kReadyPassword));
+  tap("layer_login/Button_1_0");
+  until([this] { return context().ui.getCurScene().name() == SceneHall; }, 20, "the hall");
+  EXPECT_EQ(context().user.getRoleInfo().nickname, "快乐玩家");
+}
+
+TEST_F(SettingsJourney, AVipIsBoughtFromTheSignInPage) {
+  const int before = account().role.money;
+  tap("layer_hall_main/Button_sign");
+  tap("selectBtn2");
+  tap("content2/Button_38_0_0");
+  tap("Button_sure");
+  EXPECT_TRUE(isVisible("layer_zxfw"));
+  tap("Button_buy");
+  EXPECT_EQ(toast(), "购买成功！");
+  EXPECT_EQ(account().role.money, before - sandbox::Profile::kVipPrice);
+  EXPECT_GT(sandbox::Profile::vipUntil(account()), 0);
+  tap("layer_zxfw/Button_close");
+  EXPECT_FALSE(isVisible("layer_zxfw"));
+}
+
+TEST_F(SettingsJourney, TheDownloadPageIsSavedToTheAlbum) {
+  tap("layer_hall_main/btn_homepage");
+  tap("urlBtn");
+  EXPECT_EQ(toast(), "已保存到相册");
+  const auto saved = std::ranges::find_if(
+      phone.calls, [](const std::string& call) { return call.starts_with("savePhoto "); });
+  ASSERT_NE(saved, phone.calls.end());
+  EXPECT_TRUE(std::filesystem::file_size(saved->substr(saved->find(' ') + 1)) > 0);
+}
+
+}  // namespace
+}  // namespace pemo
