@@ -2,6 +2,7 @@
 // connection. The client must catch no error and never stay deaf to touches; once the place is
 // closed it holds no more than before, and it shows the coins that the server counts.
 
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 #include "engine/widgets/widget.h"
@@ -50,8 +51,11 @@ void waitUntilAButtonWorks(World& world, RandomSource& random) {
   const RandomPlayer player(world, random);
   for (double waited = 0; std::ranges::none_of(player.reachable(), &Widget::isButton);
        waited += 0.25) {
-    require(waited < kLongestDeafSeconds, "no button takes a touch in {}",
-            world.driver().tree().dump());
+    const auto& history = world.app().log.history();
+    require(waited < kLongestDeafSeconds, "no button takes a touch in {}\nafter\n{}",
+            world.driver().tree().dump(),
+            fmt::join(history.end() - std::min<std::ptrdiff_t>(std::ssize(history), 30),
+                      history.end(), "\n"));
     world.step(0.25);
   }
 }
