@@ -43,45 +43,62 @@ const UIBase* bottomLayer(World& world, std::string_view name) {
   return nullptr;
 }
 
-bool hasBoxes(World& world) {
-  const Node& scene = world.app().stage.scene();
-  return scene.childByTag(SceneChildOrder::messageBoxOrder) ||
-         scene.childByTag(SceneChildOrder::tipsMsgFlyOrder);
+/// Whether `base` is the only layer of the scene.
+bool isAlone(World& world, std::string_view base) {
+  const UIBase* bottom = bottomLayer(world, base);
+  return bottom &&
+         std::ranges::none_of(world.context().ui.getCurScene().children(), [bottom](Node* node) {
+           const auto* layer = dynamic_cast<const UIBase*>(node);
+           return layer && layer != bottom;
+         });
 }
 
-/// Closes every layer above `base`, the global ones and the boxes. False if `base` is not open.
+/// The boxes, tips, toasts and the marquee, which hang outside the layers and come by themselves.
+bool hasOverlays(World& world) {
+  const Node& scene = world.app().stage.scene();
+  return scene.childByTag(SceneChildOrder::messageBoxOrder) ||
+         scene.childByTag(SceneChildOrder::tipsMsgFlyOrder) ||
+         scene.childByTag(SceneChildOrder::gameNotice);
+}
+
+/// Closes every layer above `base`, the global ones and the overlays. False if `base` is not open.
 bool closeDownTo(World& world, std::string_view base) {
-  UIMgr& ui = world.context().ui;
+  Context& context = world.context();
   const UIBase* bottom = bottomLayer(world, base);
   if (!bottom) return false;
-  // A layer that will not close would keep this going for ever.
-  for (int left = 100; ui.getCurLayer() != bottom; --left) {
+  // By the scene rather than by the newest layer: a screen that the base opens while it is built
+  // comes before it in the list, and above it on the screen.
+  for (int left = 100;; --left) {
+    UIBase* above = nullptr;
+    for (Node* node : context.ui.getCurScene().children()) {
+      auto* layer = dynamic_cast<UIBase*>(node);
+      if (layer && layer != bottom) above = layer;
+    }
+    if (!above) break;
     require(left > 0, "the layers above {} do not close", base);
-    ui.closeLayer(uiac::none);
+    context.ui.close(*above, uiac::none);
   }
-  world.context().globalUi.closeAllLayers();
+  context.globalUi.closeAllLayers();
   // A wait that the server left unanswered ends with what it waited in.
-  world.context().busy.LoadingUIMgr.closeAll();
-  // The boxes, tips and toasts, which hang outside the layers.
-  const Boxes& boxes = world.context().boxes;
-  for (int left = 100; hasBoxes(world); --left) {
+  context.busy.LoadingUIMgr.closeAll();
+  context.notice.close();
+  for (int left = 100; hasOverlays(world); --left) {
     require(left > 0, "the boxes do not close");
-    boxes.host.closeEarliest();
-    boxes.fly.close();
+    context.boxes.host.closeEarliest();
+    context.boxes.fly.close();
   }
   return true;
 }
 
 /// What else comes in after a closing, such as a pop-up that an answer opens, is closed too, until
-/// a second passes with nothing new.
+/// a second passes with nothing new. What is closed is freed in that second.
 bool settleDownTo(World& world, std::string_view base) {
   for (int tries = 0; tries < 5; ++tries) {
     if (!closeDownTo(world, base)) return false;
     world.step(1);
-    if (world.context().ui.getCurLayer() == bottomLayer(world, base) && !hasBoxes(world))
-      return true;
+    if (isAlone(world, base) && !hasOverlays(world)) return true;
   }
-  return closeDownTo(world, base);
+  return false;
 }
 
 std::string_view baseLayer(UI::Place base) {
@@ -147,9 +164,6 @@ Place bank() {
 
 Held held(World& world) {
   Context& context = world.context();
-  // The marquee's nodes come and go by themselves. What is removed is freed after the frame.
-  context.notice.close();
-  world.driver().frame();
   // Afresh, so that how the pages were filled on the way does not count.
   Renderer& renderer = context.stage.renderer();
   renderer.releaseAllTextures();
