@@ -43,14 +43,16 @@ const UIBase* bottomLayer(World& world, std::string_view name) {
   return nullptr;
 }
 
-/// Whether `base` is the only layer of the scene.
-bool isAlone(World& world, std::string_view base) {
-  const UIBase* bottom = bottomLayer(world, base);
-  return bottom &&
-         std::ranges::none_of(world.context().ui.getCurScene().children(), [bottom](Node* node) {
-           const auto* layer = dynamic_cast<const UIBase*>(node);
-           return layer && layer != bottom;
-         });
+/// The layers of the scene other than `bottom` that the manager holds: a part of the scene that it
+/// does not hold is left to its owner.
+std::vector<UIBase*> othersHeld(World& world, const UIBase* bottom) {
+  const UIMgr& ui = world.context().ui;
+  std::vector<UIBase*> layers;
+  for (Node* node : ui.getCurScene().children()) {
+    auto* layer = dynamic_cast<UIBase*>(node);
+    if (layer && layer != bottom && ui.getLayerByName(layer->layerName())) layers.push_back(layer);
+  }
+  return layers;
 }
 
 /// The boxes, tips, toasts and the marquee, which hang outside the layers and come by themselves.
@@ -68,15 +70,9 @@ bool closeDownTo(World& world, std::string_view base) {
   if (!bottom) return false;
   // By the scene rather than by the newest layer: a screen that the base opens while it is built
   // comes before it in the list, and above it on the screen.
-  for (int left = 100;; --left) {
-    UIBase* above = nullptr;
-    for (Node* node : context.ui.getCurScene().children()) {
-      auto* layer = dynamic_cast<UIBase*>(node);
-      if (layer && layer != bottom) above = layer;
-    }
-    if (!above) break;
+  for (int left = 100; !othersHeld(world, bottom).empty(); --left) {
     require(left > 0, "the layers above {} do not close", base);
-    context.ui.close(*above, uiac::none);
+    context.ui.close(*othersHeld(world, bottom).back(), uiac::none);
   }
   context.globalUi.closeAllLayers();
   // A wait that the server left unanswered ends with what it waited in.
@@ -96,7 +92,8 @@ bool settleDownTo(World& world, std::string_view base) {
   for (int tries = 0; tries < 5; ++tries) {
     if (!closeDownTo(world, base)) return false;
     world.step(1);
-    if (isAlone(world, base) && !hasOverlays(world)) return true;
+    const UIBase* bottom = bottomLayer(world, base);
+    if (bottom && othersHeld(world, bottom).empty() && !hasOverlays(world)) return true;
   }
   return false;
 }
