@@ -5,15 +5,24 @@
 #include "engine/stage.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/widget.h"
+#include "protocol/records/bag.h"
+#include "protocol/records/blind_box.h"
+#include "protocol/records/christmas.h"
+#include "protocol/records/hall.h"
+#include "protocol/records/red_packet.h"
+#include "protocol/records/welfare.h"
 #include "sandbox/features/hall.h"
+#include "sandbox/features/red_packets.h"
 #include "tests/support/world_test.h"
 #include "ui/game_notice_mgr.h"
+#include "ui/screen_registry.h"
 #include "ui/ui_mgr.h"
 
 namespace pemo {
 namespace {
 
 constexpr std::string_view kHall = "layer_hall_main";
+constexpr std::string_view kNotOpen = "该功能暂未开放!";
 
 /// Buttons that the walk leaves alone: they leave the hall for good, or belong to the rooms and
 /// the games, which journeys of their own play.
@@ -47,7 +56,9 @@ struct Outcome {
 class EveryWayIn : public WorldTest {
  protected:
   UIMgr& ui() { return context().ui; }
-  UIBase* top() { return ui().getCurLayer(); }
+  /// The layers that the walk looks at: the hall's, or those that outlast scenes.
+  LayerMgr& layers() { return global ? static_cast<LayerMgr&>(context().globalUi) : ui(); }
+  UIBase* top() { return layers().getCurLayer(); }
   std::string topName() { return top() ? top()->layerName() : ""; }
   int nodes() { return app().stage.nodeCount(); }
 
@@ -126,9 +137,11 @@ class EveryWayIn : public WorldTest {
         return isCloser(button) || closers[name].contains(button);
       });
       if (closer != buttons.end()) press(*closer);
+      // Some take a moment to show that they are done.
+      for (int wait = 0; wait < 5 && top() == shown; ++wait) step(0.3);
       if (top() == shown) {
         noCloseButton.insert(name);
-        ui().close(*shown, uiac::none);
+        layers().close(*shown, uiac::none);
         settle();
       }
     }
@@ -235,6 +248,42 @@ class EveryWayIn : public WorldTest {
     }
   }
 
+  /// The layer name of the screen registered as `name`, or empty when there is none.
+  std::string layerNameOf(std::string_view name) {
+    if (!ui().registry().entries().contains(name)) return "";
+    return ui().registry().make(context(), name)->getWidgetName().name;
+  }
+
+  /// Sends `push`, checks that the screen registered as `name` opens (or that the player hears
+  /// that it is not open), closes it and checks that nothing is left. Twice, for what a first
+  /// visit keeps.
+  template <class Push>
+  void expectOpens(const Push& push, std::string_view name, bool outlastsScenes = false) {
+    SCOPED_TRACE(name);
+    global = outlastsScenes;
+    const std::string expected = layerNameOf(name);
+    int kept = 0;
+    for (int visit = 0; visit < 2; ++visit) {
+      quiet();
+      const Weak<UIBase> below = top();
+      server().push(push);
+      settle();
+      if (expected.empty()) {
+        EXPECT_EQ(toast(), kNotOpen);
+      } else {
+        EXPECT_EQ(topName(), expected);
+        closeDownTo(below);
+      }
+      EXPECT_EQ(top(), below.get());
+      EXPECT_FALSE(noCloseButton.contains(expected)) << expected << " has no close button";
+      quiet();
+      if (visit == 1) EXPECT_LE(nodes(), kept) << name << " leaves nodes behind";
+      kept = nodes();
+    }
+    global = false;
+  }
+
+  bool global = false;
   std::vector<Visit> seen;
   std::map<std::string, std::set<std::string>> closers;  ///< The buttons that close a screen.
   std::set<std::string> noCloseButton;
@@ -257,6 +306,74 @@ TEST_F(EveryWayIn, TheAgent) {
   enterAs(sandbox::Accounts::kAgentName, sandbox::Accounts::kReadyPassword);
   walkTheHall();
   expectEveryHallButtonAnswers();
+}
+
+TEST_F(EveryWayIn, TheGuidesButtonsOpenTheirScreensAndItGoesOnToItsEnd) {
+  enterAsGuest();
+  open("LayerGuide");
+  for (int page = 0; page < 6 && topName() == "layer_guide"; ++page) {
+    for (const std::string& button : buttonsOfTop()) {
+      if (button != "btn_stip") followCleanly(button, "layer_guide");
+    }
+    ASSERT_EQ(topName(), "layer_guide");
+    press("btn_stip");
+    step(1);
+  }
+  EXPECT_EQ(topName(), kHall);
+  EXPECT_THAT(screensSeen(), testing::IsSupersetOf({"layer_reg_giveAwayCoins", "layer_shop"}));
+  EXPECT_EQ(server().received<set_newguidestate>().size(), 1u);
+}
+
+TEST_F(EveryWayIn, TheStartUpPopUpsFollowOneAnotherToTheSignIn) {
+  auto& hall = sandbox.feature<sandbox::Hall>();
+  hall.config.omm_state = 1;
+  hall.config.omm_content = "今晚二十四点停服维护一小时";
+  // A challenge card came while the player was away.
+  server().on<req_get_config>([&hall](sandbox::Connection& client, const req_get_config&) {
+    client.send(notify_update_item{.id = 7, .count = 1});
+    client.send(hall.config);
+  });
+  toLogin();
+  tap("layer_login_main/Button_1");
+  until([this] { return topName() == "layer_reg_giveAwayCoins"; }, 10, "the register pop-up");
+  press("Button_close");
+  untilVisible("layer_message_tips_hall");
+  EXPECT_EQ(text("layer_message_tips_hall/Text_notice"), hall.config.omm_content);
+  tap("layer_message_tips_hall/Button_1");
+  EXPECT_EQ(layerNameOf("LayerActivityQueen"), "layer_activity_queen");
+  until([this] { return topName() == "layer_backpack_get"; }, 2, "the new card");
+  settle();
+  EXPECT_TRUE(ui().getLayerByName("layer_activity_queen"));
+  closeDownTo(ui().getLayerByName("layer_activity_queen"));
+  ASSERT_EQ(topName(), "layer_activity_queen");
+  press("btn_close");
+  until([this] { return topName() == "layer_daySignIn"; }, 5, "the sign-in");
+  closeDownTo(ui().getLayerByName(kHall));
+  step(2);
+  EXPECT_EQ(topName(), kHall);
+  EXPECT_THAT(noCloseButton, testing::IsEmpty());
+}
+
+TEST_F(EveryWayIn, EachPushThatOpensAScreen) {
+  sandbox.feature<sandbox::Hall>().openEveryActivity();
+  enterAs(sandbox::Accounts::kReadyName, sandbox::Accounts::kReadyPassword);
+  expectOpens(notify_fllm_amount{.reward = 88'000}, "LayerActivityFllmMain");
+  expectOpens(notify_get_manghe{}, "layer_SurpBlindBoxAct");
+  expectOpens(notify_christmas_countdown{}, "LayerChristmasYearGet", /*outlastsScenes=*/true);
+  expectOpens(notify_christmas_reward{.get_money = 50'000}, "LayerChristmasYearResult",
+              /*outlastsScenes=*/true);
+  EXPECT_EQ(topName(), kHall);
+}
+
+TEST_F(EveryWayIn, TheRedPacketOffersItselfAfterAReconnect) {
+  enterAs(sandbox::Accounts::kReadyName, sandbox::Accounts::kReadyPassword);
+  sandbox.feature<sandbox::RedPackets>().offer(account());
+  const Weak<UIBase> hall = top();
+  server().dropConnections();
+  const std::string packet = layerNameOf("layer_hall_redpack_msg");
+  until([&] { return topName() == packet; }, 30, "the red packet");
+  closeDownTo(hall);
+  EXPECT_EQ(topName(), kHall);
 }
 
 }  // namespace
