@@ -31,8 +31,8 @@ const std::set<std::string, std::less<>> kLeaveAlone = {
 
 bool isCloser(std::string_view name) {
   const std::string lower = StringEx::lower(name);
-  return lower.find("close") != std::string::npos || lower == "btn_back" ||
-         lower == "button_back" || lower == "button_return";
+  return lower.find("close") != std::string::npos || lower.find("dismiss") != std::string::npos ||
+         lower == "btn_back" || lower == "button_back" || lower == "button_return";
 }
 
 /// The widgets below `node` that a finger can press, in drawing order.
@@ -130,21 +130,34 @@ class EveryWayIn : public WorldTest {
   void closeDownTo(const Weak<UIBase>& below) {
     for (int round = 0; top() && top() != below.get() && round < 6; ++round) {
       while (!tip().empty()) confirmTip();
-      UIBase* shown = top();
+      const Weak<UIBase> shown = top();
       const std::string name = shown->layerName();
-      const auto buttons = buttonsOfTop(true);
-      const auto closer = std::ranges::find_if(buttons, [&](const std::string& button) {
-        return isCloser(button) || closers[name].contains(button);
-      });
-      if (closer != buttons.end()) press(*closer);
-      // Some take a moment to show that they are done.
-      for (int wait = 0; wait < 5 && top() == shown; ++wait) step(0.3);
-      if (top() == shown) {
+      // A closer may be covered for a moment, by a wait or a hint with a button of its own.
+      for (int pass = 0; pass < 3 && top() == shown.get(); ++pass) {
+        for (const std::string& button : buttonsOfTop(true)) {
+          if (!isCloser(button) && !closesScreen(name, button)) continue;
+          press(button);
+          // Some take a moment to show that they are done.
+          for (int wait = 0; wait < 5 && top() == shown.get(); ++wait) step(0.3);
+          if (top() != shown.get()) break;
+        }
+      }
+      if (shown && top() == shown.get()) {
         noCloseButton.insert(name);
         layers().close(*shown, uiac::none);
         settle();
       }
     }
+  }
+
+  /// Whether `button` closes the screen, by what the walk has seen or by its look.
+  bool closesScreen(const std::string& screen, std::string_view button) {
+    // Screens whose close button is named like any other.
+    static const std::set<std::string, std::less<>> kClosedByButton1 = {
+        "layer_hall_customer_service", "layer_hall_upgrade_account", "layer_hall_phone_bind"};
+    if (button == "Button_1" && kClosedByButton1.contains(screen)) return true;
+    const auto learned = closers.find(screen);
+    return learned != closers.end() && learned->second.contains(std::string(button));
   }
 
   /// Taps `button` of the top screen and brings the player back to it.
@@ -204,7 +217,12 @@ class EveryWayIn : public WorldTest {
     constexpr std::size_t kButtonsAtMost = 40;
     const auto buttons = buttonsOfTop();
     for (std::size_t index = 0; index < std::min(buttons.size(), kButtonsAtMost); ++index) {
-      if (topName() != screen) reopen();
+      // Each button on a fresh screen, so that none hides behind what the one before showed.
+      if (index > 0) {
+        closeDownTo(hall);
+        while (!tip().empty()) confirmTip();
+        reopen();
+      }
       if (topName() != screen) break;
       const Outcome outcome = followCleanly(buttons[index], screen);
       if (outcome.leftScreen) closers[screen].insert(buttons[index]);
@@ -243,9 +261,7 @@ class EveryWayIn : public WorldTest {
                   !outcome.call.empty())
           << visit.button << " opens nothing and shows nothing";
     }
-    for (const std::string& screen : noCloseButton) {
-      EXPECT_TRUE(closers.contains(screen)) << screen << " has no way to close";
-    }
+    EXPECT_THAT(noCloseButton, testing::IsEmpty()) << "screens that did not close";
   }
 
   /// The layer name of the screen registered as `name`, or empty when there is none.
