@@ -254,10 +254,14 @@ void FortuneTree::claimFertiliser(Connection& client,
                                   const req_dragon_fortune_get_fertilizer& request) {
   Tree& tree = treeOf(client.player());
   int bags = 0;
+  std::string helper;
   if (request.task_id == 0 && request.reward_type >= 1 && request.reward_type <= 3 &&
       request.reward_type == tree.inviteRewardType) {
     bags = request.reward_type == 3 ? 2 : 1;
     tree.inviteRewardType = 0;
+    if (request.reward_type == 1) helper = std::exchange(tree.secondHelper, {});
+    // The second help waits as a gift that the alert draws.
+    if (!helper.empty()) tree.inviteRewardType = 4;
   } else if (request.task_id >= 1 && request.task_id <= std::ssize(tree.fertiliserTasks)) {
     get_water_record& task = tree.fertiliserTasks[request.task_id - 1];
     if (task.state == kClaimable && (task.task_id == 1 || task.complete_count == 1)) {
@@ -270,7 +274,8 @@ void FortuneTree::claimFertiliser(Connection& client,
   tree.fertiliser += bags;
   client.send(notify_dragon_fortune_get_fertilizer{.fertilizer_count = bags,
                                                    .left_fertilizer_count = tree.fertiliser,
-                                                   .is_get_gift = 0,
+                                                   .is_get_gift = helper.empty() ? 0 : 1,
+                                                   .nickname2 = helper,
                                                    .result = bags > 0 ? kDone : kFailed});
 }
 

@@ -29,6 +29,9 @@ class FortuneTree final : public Feature {
     int fertiliser = 1;
     int inviteRewardType = 0;  ///< The kind of the alert that waits, 0 for none.
     std::string inviteName;
+    /// A friend who has helped a second time: claiming the first friend's bag then brings a gift
+    /// to draw. Empty for none.
+    std::string secondHelper;
     std::array<Card, 3> cards;
     std::vector<get_water_record> waterTasks;       ///< By task id, from 1.
     std::vector<get_water_record> fertiliserTasks;  ///< Task 1 the top-up, task 2 the invites.

@@ -98,6 +98,35 @@ Scenes fortune_treeScenes() {
          world.step(2.5);
          shoot("prize");
        }},
+      {"fortune_tree_quiet",
+       [](World& world, const Shoot& shoot) {
+         auto& tree = treeOf(world);
+         const std::int64_t now = world.sandbox.clock.now();
+         tree.inviteRewardType = 3;
+         tree.waterTasks.clear();
+         tree.fertiliserTasks.clear();
+         tree.cards = {sandbox::FortuneTree::Card{.state = 3, .prize = 1'000},
+                       {.state = 2, .opensAt = now + 90'061},
+                       {.state = 4}};
+         enterTree(world);
+         shoot("bags_alert");
+         world.tap("btn_get");
+         world.step(3);
+         shoot("unknown_prize");
+         world.tap("btn_water");
+         world.step(1);
+         shoot("no_water_tasks");
+         world.tap("layer_fortunetree_task_water/btn_close");
+         world.tap("btn_fertilizer");
+         world.step(1);
+         shoot("no_fertiliser_tasks");
+         world.tap("layer_fortunetree_task_fertilizer/btn_close");
+         world.server().answer<req_dragon_fortune_watering_competition>(
+             notify_dragon_fortune_watering_competition{.remain_seconds = 0});
+         world.tap("btn_rank");
+         world.step(1);
+         shoot("ranking_over");
+       }},
   };
 }
 

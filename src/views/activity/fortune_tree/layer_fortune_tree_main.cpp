@@ -117,7 +117,10 @@ class LayerFortuneTreeMain final : public UIBase {
     net().sendSyn(req_dragon_fortune_info{}, this, &LayerFortuneTreeMain::onInfo, Busy::yes);
   }
 
-  void viewExit() override { cards_->retire(); }
+  void viewExit() override {
+    cards_->stopCountdowns();
+    cards_->retire();
+  }
 
  private:
   // The server's state.

@@ -44,6 +44,8 @@ class LayerFortuneTreeRank final : public UIBase {
                   Busy::yes);
   }
 
+  void viewExit() override { stopTimer(kTimer); }
+
  private:
   void onRanking(const notify_dragon_fortune_watering_competition& ranking) {
     if (ranking.remain_seconds > 0) {

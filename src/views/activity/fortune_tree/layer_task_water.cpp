@@ -46,7 +46,9 @@ class LayerFortuneTreeTaskWater final : public UIBase {
   void updateUI() override {
     // Taken before any row is made: the rows bear its name.
     cell_ = &node("Panel_cell");
-    regEvent("btn_close", [this] { close(); });
+    regEvent("btn_close", [this] {
+      if (!rolling_) close();
+    });
     regEvent("btn_getall", [this] { claim(kClaimAll); });
     askForList();
   }
@@ -109,11 +111,13 @@ class LayerFortuneTreeTaskWater final : public UIBase {
   }
 
   void onTask(const get_water_record& task) {
+    if (rolling_) return;
     if (task.state == 1) return claim(task.task_id);
     if (task.state == 2) goToGame(task.task_id);
   }
 
   void claim(int taskId) {
+    if (rolling_) return;
     claimed_ = taskId;
     net().sendSyn(req_dragon_fortune_get_water{.task_id = taskId}, this,
                   &LayerFortuneTreeTaskWater::onClaimed, Busy::yes);
@@ -124,6 +128,8 @@ class LayerFortuneTreeTaskWater final : public UIBase {
     const bool rolls =
         claimed_ != kClaimAll && user().getUserData().rangedWaterTasks.contains(claimed_);
     if (!rolls) return showResult(reply);
+    // The page waits for its roll: a claim or a close meanwhile would lose this one's water.
+    rolling_ = true;
     startCoroutine([this, reply]() -> Task { co_await randomWater(reply); });
   }
 
@@ -137,12 +143,13 @@ class LayerFortuneTreeTaskWater final : public UIBase {
     if (task != shown_.end() && row) {
       Label& badge = row->findNode<Label>("txt_getwater");
       badge.show();
-      // A range that starts at 0 says nothing of the rounds: it rolls up to the amount itself.
+      // The roll runs from the amount received to what the same rounds could have given at
+      // most. A range that starts at 0 says nothing of the rounds: it rolls up to the amount.
       const int from = task->water_count_from;
-      const std::int64_t rounds = from > 0 ? reply.water_count / from : 1;
-      const std::int64_t low = from > 0 ? std::int64_t{from} * rounds : 0;
+      const std::int64_t low = from > 0 ? reply.water_count : 0;
       const std::int64_t high = std::max<std::int64_t>(
-          low, from > 0 ? std::int64_t{task->water_count_to} * rounds : reply.water_count);
+          low, from > 0 ? std::int64_t{task->water_count_to} * reply.water_count / from
+                        : reply.water_count);
       for (int roll = 0; roll < kRolls; ++roll) {
         badge.setText(std::to_string(
             context().random.between(static_cast<int>(std::min<std::int64_t>(low, INT32_MAX)),
@@ -152,6 +159,7 @@ class LayerFortuneTreeTaskWater final : public UIBase {
       badge.setText(fmt::format("{}G", reply.water_count));
       co_await WaitForSeconds(0.1f);
     }
+    rolling_ = false;
     showResult(reply);
   }
 
@@ -191,6 +199,7 @@ class LayerFortuneTreeTaskWater final : public UIBase {
 
   std::vector<get_water_record> shown_;
   int claimed_ = kClaimAll;
+  bool rolling_ = false;  ///< A ranged claim shows its roll; its result has yet to come.
   const Node* cell_ = nullptr;
 };
 

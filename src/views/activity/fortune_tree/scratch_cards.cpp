@@ -48,12 +48,16 @@ ScratchCards::Cards ScratchCards::formatScratchInfo(const guaguacard_record& rec
 
 Node& ScratchCards::button(int card) const { return node(fmt::format("btn_scratch{}", card)); }
 
+void ScratchCards::stopCountdowns() {
+  for (int card = 1; card <= std::ssize(cards_); ++card) screen_.stopTimer(timerOf(card));
+}
+
 void ScratchCards::initScratch(const Cards& cards) {
   cards_ = cards;
   Node& hand = node("img_hand_scratch");
   hand.stopAllActions();
   hand.hide();
-  for (int card = 1; card <= std::ssize(cards_); ++card) screen_.stopTimer(timerOf(card));
+  stopCountdowns();
   for (int card = 1; card <= std::ssize(cards_); ++card) {
     const bool waits = cards_[card - 1].state == WAIT_OPEN;
     button(card).setZOrder(kCardZ).as<Widget>().setTouchable(waits);
@@ -140,6 +144,7 @@ void ScratchCards::onOpened(const notify_dragon_fortune_open_guaguacard& reply) 
       if (Node* cover = face->getNode("scratch_wait_cover")) cover->hide();
     }
     cards_[card - 1] = {DONE_OPEN, prize};
+    button(card).as<Widget>().setTouchable(false);
     drawFace(card);
   });
   scratch.play("scratch_anim", [this, &scratch, reply, cards, card, prize] {

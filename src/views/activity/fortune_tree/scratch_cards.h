@@ -27,6 +27,8 @@ class ScratchCards final : public ScreenPart {
   static Cards formatScratchInfo(const guaguacard_record& record);
   /// Draws the three cards anew.
   void initScratch(const Cards& cards);
+  /// Ends every card's countdown, as the page closes.
+  void stopCountdowns();
 
  private:
   void drawFace(int card);

@@ -2,6 +2,7 @@
 #include "engine/widgets/loading_bar.h"
 #include "sandbox/features/fortune_tree.h"
 #include "services/events/msg_event.h"
+#include "services/events/record_events.h"
 #include "tests/support/world_test.h"
 #include "ui/ui_mgr.h"
 
@@ -183,6 +184,34 @@ TEST_F(TreeMainPage, AFriendsRewardOpensTheAlert) {
   openTree();
   EXPECT_EQ(text("txt_content"), "恭喜您成功完成化肥任务,\n共获得“化肥”两袋！");
   EXPECT_EQ(text("txt_gift"), "x2袋");
+}
+
+TEST_F(TreeMainPage, ASecondHelpBringsItsGiftAfterTheBag) {
+  // Only the alert's own claim leads on to a gift; the task list's never does.
+  openTree();
+  context().events.sendEvent(event::notify_increase_fertilizer{
+      .reply = {.fertilizer_count = 1, .is_get_gift = 1, .nickname2 = "Bo", .result = 1}});
+  step(3);
+  EXPECT_FALSE(isVisible("layer_fortunetree_alert"));
+  context().ui.closeLayerByName("layer_fortunetree_main", uiac::none);
+
+  tree().inviteRewardType = 1;
+  tree().inviteName = "Tom";
+  tree().secondHelper = "Ann";
+  tree().fertiliser = 0;
+  openTree();
+  tap("btn_get");
+  until([&] { return isVisible("layer_fortunetree_alert/Node_show_random"); }, 5, "the gift");
+  settle();
+  EXPECT_EQ(text("txt_content"), "恭喜您邀请了好友二次助力\nAnn\n获得随机大礼一份！！");
+  EXPECT_EQ(text("Txt_fertilizer"), "1d");
+  tap("btn_random");
+  step(3.2);
+  tap("btn_get");
+  EXPECT_EQ(toast(), "恭喜您成功获得200G水滴！");
+  const auto draw = server().received<req_dragon_fortune_invite_friend_get_gift>().back();
+  EXPECT_EQ(draw.reward_type, 4);
+  EXPECT_EQ(draw.task_id, 0);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "engine/widgets/label.h"
 #include "sandbox/features/fortune_tree.h"
 #include "tests/support/world_test.h"
 #include "ui/ui_mgr.h"
@@ -80,12 +81,28 @@ TEST_F(TreeScratchCards, AScratchedWaterPrizeFillsTheStock) {
                                             .left_water_count = 1370,
                                             .result = 1});
   tap("btn_scratch1");
+  step(0.3);
+  tap("btn_scratch1");  // Being scratched: it asks nothing more.
   until([&] { return toast() == "恭喜您成功获得120G水滴！"; }, 3, "the prize");
+  EXPECT_THAT(server().received<req_dragon_fortune_open_guaguacard>(), testing::SizeIs(2));
   EXPECT_EQ(text("content_node1/sctatch_water_num"), "120");
   EXPECT_EQ(countdownOf(2), "00:01:00");
   step(2);
   EXPECT_EQ(text("Txt_water"), "1370G");
   EXPECT_FALSE(driver().find("btn_scratch1")->as<Widget>().isTouchable());
+}
+
+TEST_F(TreeScratchCards, NoCountdownTicksOnceThePageCloses) {
+  openWith({.card1state = 2, .card2state = 4, .card3state = 4, .card1content = 100});
+  const std::string first = countdownOf(1);
+  until([&] { return countdownOf(1) != first; }, 2, "a tick");
+  const Label& clock = driver().find("content_node1/Txt_scratch")->as<Label>();
+  step(0.9);
+  const std::string shown = clock.text();
+  // The next tick falls within the closing animation, while the page is still drawn.
+  context().ui.closeLayerByName("layer_fortunetree_main", uiac::ac2);
+  step(0.12);
+  EXPECT_EQ(clock.text(), shown);
 }
 
 }  // namespace

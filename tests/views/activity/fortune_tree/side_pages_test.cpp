@@ -148,5 +148,20 @@ TEST_F(TreeSidePages, TheRankingCountsDownToItsEnd) {
   EXPECT_TRUE(isVisible("layer_fortunetree_task_water"));
 }
 
+TEST_F(TreeSidePages, TheRankingStopsCountingAsItCloses) {
+  server().answer<req_dragon_fortune_watering_competition>(
+      notify_dragon_fortune_watering_competition{.remain_seconds = 100});
+  open("layerFortuneTreeRank");
+  const Label& left = driver().find("txt_date")->as<Label>();
+  const std::string first = left.text();
+  until([&] { return left.text() != first; }, 2, "a tick");
+  step(0.9);
+  const std::string shown = left.text();
+  // The next tick falls within the closing animation, while the page is still drawn.
+  context().ui.closeLayerByName("layer_fortunetree_rank", uiac::ac2);
+  step(0.12);
+  EXPECT_EQ(left.text(), shown);
+}
+
 }  // namespace
 }  // namespace pemo

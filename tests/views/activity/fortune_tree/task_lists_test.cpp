@@ -129,6 +129,63 @@ TEST_F(TreeTaskLists, ARangedClaimRollsOnItsOwnRow) {
   EXPECT_EQ(server().received<req_dragon_fortune_get_water>().back().task_id, 5);
 }
 
+TEST_F(TreeTaskLists, ARollHoldsThePageUntilItsWaterIsShown) {
+  Heard& heard = listen();
+  openWater(
+      {{.task_id = 5, .state = 1, .water_count_from = 10, .water_count_to = 50, .ready_num = 1},
+       {.task_id = 1, .state = 1, .water_count_from = 100, .water_count_to = 100}});
+  server().answer<req_dragon_fortune_get_water>(
+      notify_dragon_fortune_get_water{.water_count = 35, .left_water_count = 1035});
+  Node& ranged = *driver().find("ListView_rank")->as<ListView>().items()[1];
+  ASSERT_EQ(ranged.tag(), 5);
+  driver().tapAt(ranged.findNode("btn_task").getWorldPos());
+  step(0.1);
+  // 35 of a range of 10 to 50 is three and a half rounds: the roll runs from 35 to 175.
+  const int rolled = std::stoi(*ranged.findNode<Widget>("txt_getwater").shownText());
+  EXPECT_GE(rolled, 35);
+  EXPECT_LE(rolled, 175);
+  tap("btn_getall");
+  tap("btn_close");
+  until([&] { return toast() == "恭喜您成功领取35G水滴！"; }, 2, "the toast");
+  settle();
+  EXPECT_THAT(server().received<req_dragon_fortune_get_water>(), SizeIs(1));
+  EXPECT_TRUE(isVisible("layer_fortunetree_task_water"));
+  ASSERT_THAT(heard.water, SizeIs(1));
+  EXPECT_EQ(heard.water[0].increase_water_count, 35);
+}
+
+TEST_F(TreeTaskLists, ARangeFromNothingRollsUpToTheAmount) {
+  openWater({{.task_id = 6, .state = 1, .water_count_from = 0, .water_count_to = 40}});
+  server().answer<req_dragon_fortune_get_water>(
+      notify_dragon_fortune_get_water{.water_count = 25, .left_water_count = 125});
+  tap("ListView_rank/btn_task");
+  std::set<int> rolled;
+  for (int frame = 0; frame < 30; ++frame) {
+    step(0.02);
+    const std::string shown = text("ListView_rank/txt_getwater");
+    if (shown != "?" && shown != "25G") rolled.insert(std::stoi(shown));
+  }
+  ASSERT_THAT(rolled, testing::Not(IsEmpty()));
+  EXPECT_GE(*rolled.begin(), 0);
+  EXPECT_LE(*rolled.rbegin(), 25);
+  until([&] { return toast() == "恭喜您成功领取25G水滴！"; }, 2, "the toast");
+}
+
+TEST_F(TreeTaskLists, ATaskOnceRangedRollsForTheRestOfTheSession) {
+  openWater({{.task_id = 7, .state = 2, .water_count_from = 10, .water_count_to = 30}});
+  context().ui.closeLayerByName("layer_fortunetree_task_water", uiac::none);
+  settle();
+  openWater(
+      {{.task_id = 7, .state = 1, .water_count_from = 20, .water_count_to = 20, .ready_num = 1}});
+  server().answer<req_dragon_fortune_get_water>(
+      notify_dragon_fortune_get_water{.water_count = 20, .left_water_count = 120});
+  tap("ListView_rank/btn_task");
+  step(0.1);
+  // Its bounds are now equal: it rolls through the one amount, without its unit.
+  EXPECT_EQ(text("ListView_rank/txt_getwater"), "20");
+  until([&] { return toast() == "恭喜您成功领取20G水滴！"; }, 2, "the toast");
+}
+
 TEST_F(TreeTaskLists, ClaimAllClosesAndRefusalsStay) {
   Heard& heard = listen();
   openWater({{.task_id = 1, .state = 1, .water_count_from = 100, .water_count_to = 100}});
@@ -209,6 +266,30 @@ TEST_F(TreeTaskLists, FertiliserClaimsAndTheirWays) {
   const auto draw = server().received<req_dragon_fortune_invite_friend_get_gift>().back();
   EXPECT_EQ(draw.reward_type, 0);
   EXPECT_EQ(draw.task_id, 2);
+}
+
+TEST_F(TreeTaskLists, AFertiliserTaskToDoLeadsToItsPage) {
+  struct Case {
+    int task;
+    const char* opened;
+    bool treeStays;
+  };
+  for (const Case& c : {Case{1, "layer_shop", false}, Case{2, "layer_fortunetree_invite", true}}) {
+    open("layerFortuneTreeMain");
+    settle();
+    server().answer<req_dragon_fortune_get_fertilizer_list>(
+        notify_dragon_fortune_get_fertilizer_list{
+            .fertilizer_task = {{.task_id = c.task, .state = 2}}});
+    open("layerFortuneTreeTaskFertilizer");
+    settle();
+    tap("ListView_rank/btn_task");
+    settle();
+    EXPECT_FALSE(isVisible("layer_fortunetree_task_fertilizer")) << c.task;
+    EXPECT_EQ(isVisible("layer_fortunetree_main"), c.treeStays) << c.task;
+    EXPECT_EQ(context().ui.getCurLayer()->layerName(), c.opened);
+    context().ui.closeAllLayers();
+    settle();
+  }
 }
 
 }  // namespace
