@@ -10,9 +10,11 @@
 #include "protocol/records/christmas.h"
 #include "protocol/records/hall.h"
 #include "protocol/records/red_packet.h"
+#include "protocol/records/share_lottery.h"
 #include "protocol/records/welfare.h"
 #include "sandbox/features/hall.h"
 #include "sandbox/features/red_packets.h"
+#include "sandbox/features/share_lottery.h"
 #include "tests/support/world_test.h"
 #include "ui/game_notice_mgr.h"
 #include "ui/screen_registry.h"
@@ -379,6 +381,15 @@ TEST_F(EveryWayIn, EachPushThatOpensAScreen) {
   expectOpens(notify_christmas_reward{.get_money = 50'000}, "LayerChristmasYearResult",
               /*outlastsScenes=*/true);
   EXPECT_EQ(topName(), kHall);
+
+  // The draw of the round on show, while the share lottery is open.
+  auto& lottery = sandbox.feature<sandbox::ShareLottery>();
+  lottery.script.buyersAway = true;
+  press("Button_snatch_treasure");
+  const int round = lottery.roundOf(sandbox::ShareLottery::kFirstRoom);
+  expectOpens(notify_yiyuan_broadcast_lottery{.round = round, .lucky_num = 7, .lucky_role_id = 1},
+              "LayerBox");
+  EXPECT_EQ(topName(), "layer_treasure");
 }
 
 TEST_F(EveryWayIn, TheRedPacketOffersItselfAfterAReconnect) {
