@@ -26,10 +26,17 @@ namespace {
 constexpr std::string_view kHall = "layer_hall_main";
 constexpr std::string_view kNotOpen = "该功能暂未开放!";
 
-/// Buttons that the walk leaves alone: they leave the hall for good, or belong to the rooms and
-/// the games, which journeys of their own play.
-const std::set<std::string, std::less<>> kLeaveAlone = {
-    "Button_logout", "Button_switch", "Button_exit", "Panel_game", "Image_game", "Button_game"};
+/// Buttons that the walk leaves alone: the logout leaves the hall for good, and the rooms lead
+/// into the games, which journeys of their own play.
+bool leavesTheHall(std::string_view screen, std::string_view button) {
+  return (screen == "layer_hall_setting" && button == "Button_logout") ||
+         button.starts_with("room_");
+}
+
+/// Hall buttons that may show nothing more than they do: the tiles of games still to come, the
+/// list's arrows, and the frame around the head, which the head's own button covers.
+const std::set<std::string, std::less<>> kQuietInTheHall = {"cover", "Button_jt_right",
+                                                            "Button_jt_left", "head_kuang"};
 
 bool isCloser(std::string_view name) {
   const std::string lower = StringEx::lower(name);
@@ -103,7 +110,7 @@ class EveryWayIn : public WorldTest {
       std::vector<Widget*> inside;
       for (const auto& child : widget->childList()) pressable(*child, inside);
       if (!inside.empty()) continue;
-      if (name.empty() || kLeaveAlone.contains(name) || name.starts_with("room_") ||
+      if (name.empty() || leavesTheHall(top()->layerName(), name) ||
           dynamic_cast<ScrollView*>(widget) || (!withClosers && isCloser(name)))
         continue;
       if (std::ranges::count(names, name) == 0) names.push_back(name);
@@ -238,10 +245,11 @@ class EveryWayIn : public WorldTest {
     std::string button;
     Outcome outcome;
   };
-  const Outcome* outcomeOf(std::string_view where, std::string_view button) {
+  /// Where a button of the hall led; empty if it was not there to tap.
+  std::string ledTo(std::string_view button) {
     const auto visit = std::ranges::find_if(
-        seen, [&](const Visit& v) { return v.where == where && v.button == button; });
-    return visit == seen.end() ? nullptr : &visit->outcome;
+        seen, [&](const Visit& v) { return v.where == kHall && v.button == button; });
+    return visit == seen.end() ? "" : visit->outcome.screen;
   }
   std::set<std::string> screensSeen() {
     std::set<std::string> screens;
@@ -255,8 +263,7 @@ class EveryWayIn : public WorldTest {
   void expectEveryHallButtonAnswers() {
     for (const Visit& visit : seen) {
       if (visit.where != kHall || visit.button.starts_with("game_") ||
-          std::set<std::string_view>{"cover", "Button_jt_right", "Button_jt_left", "head_kuang"}
-              .contains(visit.button))
+          kQuietInTheHall.contains(visit.button))
         continue;
       const Outcome& outcome = visit.outcome;
       EXPECT_TRUE(!outcome.screen.empty() || !outcome.toast.empty() || !outcome.tip.empty() ||
@@ -312,18 +319,27 @@ TEST_F(EveryWayIn, TheReadyAccount) {
   enterAs(sandbox::Accounts::kReadyName, sandbox::Accounts::kReadyPassword);
   walkTheHall();
   expectEveryHallButtonAnswers();
+  EXPECT_EQ(ledTo("btn_bank"), "layer_bank_main");
+  EXPECT_EQ(ledTo("Button_christmasYear"), "layer_christmasYearMain2");
+  EXPECT_EQ(ledTo("Button_fortunetree"), "layer_fortunetree_main");
+  EXPECT_EQ(ledTo("btn_regist"), "");
 }
 
 TEST_F(EveryWayIn, AGuest) {
   enterAsGuest();
   walkTheHall();
   expectEveryHallButtonAnswers();
+  EXPECT_EQ(ledTo("btn_bank"), "layer_guest_tips");
+  EXPECT_EQ(ledTo("btn_regist"), "layer_reg_giveAwayCoins");
 }
 
 TEST_F(EveryWayIn, TheAgent) {
   enterAs(sandbox::Accounts::kAgentName, sandbox::Accounts::kReadyPassword);
   walkTheHall();
   expectEveryHallButtonAnswers();
+  EXPECT_EQ(ledTo("btn_bank"), "layer_bank_main");
+  for (const char* hidden : {"btn_shop", "btn_customer", "btn_homepage", "btn_rank"})
+    EXPECT_EQ(ledTo(hidden), "") << hidden;
 }
 
 TEST_F(EveryWayIn, TheGuidesButtonsOpenTheirScreensAndItGoesOnToItsEnd) {
@@ -358,7 +374,6 @@ TEST_F(EveryWayIn, TheStartUpPopUpsFollowOneAnotherToTheSignIn) {
   untilVisible("layer_message_tips_hall");
   EXPECT_EQ(text("layer_message_tips_hall/Text_notice"), hall.config.omm_content);
   tap("layer_message_tips_hall/Button_1");
-  EXPECT_EQ(layerNameOf("LayerActivityQueen"), "layer_activity_queen");
   until([this] { return topName() == "layer_backpack_get"; }, 2, "the new card");
   settle();
   EXPECT_TRUE(ui().getLayerByName("layer_activity_queen"));
