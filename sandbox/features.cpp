@@ -1,4 +1,5 @@
 #include "sandbox/features/activities.h"
+#include "sandbox/features/activity_hub.h"
 #include "sandbox/features/bag.h"
 #include "sandbox/features/bank.h"
 #include "sandbox/features/bet_rebate.h"
@@ -22,6 +23,7 @@
 #include "sandbox/features/sms.h"
 #include "sandbox/features/tasks.h"
 #include "sandbox/features/upgrade.h"
+#include "sandbox/features/welfare.h"
 #include "sandbox/features/zorav.h"
 #include "sandbox/sandbox.h"
 
@@ -55,6 +57,8 @@ void Sandbox::addFeatures() {
   add<Shop>();
   add<Bag>();
   add<Lottery>();
+  add<ActivityHub>();
+  add<Welfare>();
 }
 
 }  // namespace pemo::sandbox

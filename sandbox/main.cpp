@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include "sandbox/features/hall.h"
+#include "sandbox/features/welfare.h"
 #include "sandbox/sandbox.h"
 
 int main(int argc, char** argv) try {
@@ -28,8 +29,11 @@ int main(int argc, char** argv) try {
   const SystemClock clock;
   sandbox::Sandbox sandbox(options, clock);
   sandbox.log.configure({.console = true});
-  // A player who walks in finds every timed activity on; the tests open them one by one.
+  // A player who walks in finds every timed activity on, and the ready account's first visit brings
+  // it a top-up packet; the tests open them one by one.
   sandbox.feature<sandbox::Hall>().openEveryActivity();
+  if (sandbox::Account& ready = sandbox.accounts.ready(); !ready.saved.find("packetWaiting"))
+    sandbox::Welfare::grantPacket(ready);
   sandbox.log.print("sandbox ready on port {}; sign in as a guest, or as {}", sandbox.server.port(),
                     sandbox::Accounts::kReadyName);
 

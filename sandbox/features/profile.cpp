@@ -2,11 +2,10 @@
 
 #include <algorithm>
 
-#include <fmt/ranges.h>
-
 #include "base/num_ex.h"
 #include "base/string_ex.h"
 #include "base/time_ex.h"
+#include "base/utf8.h"
 
 namespace pemo::sandbox {
 namespace {
@@ -47,8 +46,9 @@ Profile::Profile(Sandbox& sandbox) : Feature(sandbox) {
 }
 
 bool Profile::isFit(std::string_view text, int width) const {
+  // Stray bytes come back from decoding as replacement characters, and so change the text.
+  const bool whole = utf8::encode(utf8::decode(text)) == text;
   const std::vector<std::string> characters = StringEx::unicodeChars(text);
-  const bool whole = fmt::format("{}", fmt::join(characters, "")) == text;
   const bool plain = std::ranges::none_of(characters, [](const std::string& character) {
     return character.size() > 3 || static_cast<unsigned char>(character[0]) < ' ' ||
            character == "\x7f";

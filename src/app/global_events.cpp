@@ -94,10 +94,11 @@ void GlobalEvents::followActivities() {
                                         NumEx::toOmit(bonus.money)));
   });
   on<notify_get_manghe>([this] {
-    constexpr std::string_view kMainPage = "layer_SurpBlindBoxMain";
-    if (context_.ui.getCurScene().childByName(kMainPage) ||
-        context_.stage.scene().childByName(kMainPage))
-      return;
+    // Over the main page, or over a claim page already open, the box waits for the player.
+    for (const std::string_view page : {"layer_SurpBlindBoxMain", "layer_SurpBlindBoxAct"}) {
+      if (context_.ui.getCurScene().childByName(page) || context_.stage.scene().childByName(page))
+        return;
+    }
     context_.ui.pushOnTopLayer("layer_SurpBlindBoxAct");
   });
 }

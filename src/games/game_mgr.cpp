@@ -26,6 +26,9 @@ constexpr float tiyanfangInterval = 180;
 constexpr float kSecondCheckDelay = 2;
 
 void pushCardTips(UIMgr& ui, const BackpackTipsArgument& leftScore = {}) {
+  // One note at a time: the newest replaces an entry note still open, or a leave note asked twice.
+  constexpr std::string_view kTips = "layer_backpack_tip";
+  if (UIBase* shown = ui.getLayerByName(kTips)) ui.close(*shown, uiac::none);
   UIBase* tips = ui.pushTopLayerForGame("LayerBackpackTips", uiac::ac1, std::any(leftScore));
   // The first layer of a scene goes below its band, which would be behind a component game.
   if (tips) tips->setZOrder(std::max(tips->zOrder(), SceneChildOrder::gameOrder));
@@ -188,6 +191,8 @@ void GameMgr::onLeaveRoomResult(const notify_leave_room_result&) {
 void GameMgr::showGifCardTips() { pushCardTips(context_.ui); }
 
 void GameMgr::onCardLeftScore(const notify_game_card_leftscore& reply) {
+  // A reply that comes after the card game has ended has nobody left to ask.
+  if (!isInRoom() || !context_.user.getUserData().isFromGifCardEnterGame) return;
   pushCardTips(context_.ui, BackpackTipsArgument(reply));
 }
 

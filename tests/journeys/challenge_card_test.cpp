@@ -1,9 +1,13 @@
+#include <cmath>
+
 #include "games/game_mgr.h"
+#include "protocol/records/bag.h"
 #include "sandbox/features/bag.h"
 #include "services/session/user_data.h"
 #include "tests/support/queen_table.h"
 #include "tests/support/rooms.h"
 #include "tests/support/world_test.h"
+#include "ui/ui_mgr.h"
 
 namespace pemo {
 namespace {
@@ -26,6 +30,11 @@ class ChallengeCardJourney : public WorldTest {
     int count = 0;
     for (const bag_item& item : bag().itemsOf(account())) count += item.count;
     return count;
+  }
+
+  float tipsTurn() {
+    const UIBase* tips = context().ui.getLayerByName("layer_backpack_tip");
+    return tips && tips->rootAni() ? tips->rootAni()->rotation() : NAN;
   }
 
   /// Opens the bag from the activity page and asks about one card.
@@ -65,10 +74,13 @@ TEST_F(ChallengeCardJourney, AQueenCardIsPlayedOnItsOwnMoneyAndLeavesTheCoinsAlo
   until([&] { return table.shown("myCoin") == card; }, 3, "the card's balance");
   EXPECT_EQ(account().role.money, coinsBefore_);
 
+  // An impatient thumb asks twice, and one cancel still returns to the game.
+  driver().tap("Button_close");
   driver().tap("Button_close");
   settle();
   EXPECT_THAT(text("Text_1"), testing::StartsWith("您累计赢取还差"));
   tap("Button_qx");
+  EXPECT_FALSE(context().ui.getLayerByName("layer_backpack_tip"));
   driver().tap("Button_close");
   settle();
   tap("Button_qr");
@@ -77,13 +89,21 @@ TEST_F(ChallengeCardJourney, AQueenCardIsPlayedOnItsOwnMoneyAndLeavesTheCoinsAlo
   EXPECT_FALSE(session().isFromGifCardEnterGame);
   EXPECT_EQ(context().user.getMoney(), coinsBefore_);
   EXPECT_EQ(account().role.money, coinsBefore_);
-  EXPECT_EQ(server().received<req_game_card_leftscore>().size(), 2u);
+  EXPECT_EQ(server().received<req_game_card_leftscore>().size(), 3u);
+
+  // A left score that comes after the game has ended opens nothing over the hall.
+  server().push(notify_game_card_leftscore{.leftscore = 5});
+  settle();
+  EXPECT_FALSE(context().ui.getLayerByName("layer_backpack_tip"));
 }
 
 TEST_F(ChallengeCardJourney, ATreasureCardThatMeetsItsTargetPaysTheCardOnLeaving) {
   askAbout(kZoravCard);
   EXPECT_EQ(text("Text_1"), "是否确定使用当前体验卡20000, \n进入游戏寻宝奇兵?");
+  EXPECT_EQ(tipsTurn(), 0);
   confirmTwice();
+  // Over the portrait game the note reads upright.
+  EXPECT_EQ(tipsTurn(), -90);
   tap("Button_1");
 
   // The card's winnings, as the slot would have them.

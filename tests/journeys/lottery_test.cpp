@@ -95,14 +95,36 @@ TEST_F(LotteryJourney, CountsOutsideOneToTenNeverLeaveThePage) {
   EXPECT_TRUE(driver().isEnabled("Button_buy"));
 }
 
+TEST_F(LotteryJourney, APurchaseLostWithTheConnectionMayBeMadeAgainOnceItIsBack) {
+  const int sold = lottery().current().sold;
+  tap("btn_buy");
+  server().faults.silent = true;
+  tap("Button_buy");
+  EXPECT_FALSE(driver().isEnabled("Button_buy"));
+  server().faults.silent = false;
+  server().dropConnections();
+  until([this] { return driver().isEnabled("Button_buy"); }, 30, "the reconnect");
+  EXPECT_EQ(text("txt_remain"), "本期您已购 0/10");
+  tap("Button_buy");
+  EXPECT_FALSE(isVisible("layer_yearAwardBuy"));
+  EXPECT_EQ(lottery().current().sold, sold + 1);
+}
+
 TEST_F(LotteryJourney, AFaultyRoundListIsHeldInBounds) {
   server().answer<req_crowd_funding_info>(
       notify_crowd_funding_info{.rounds = 1'000'000, .min_round = -5, .total = 0});
   tap("closeBtn");
   open("LayerYearAwardMain");
   EXPECT_EQ(text("txt_total"), "0");
-  EXPECT_EQ(text("round_194"), "本期");
-  EXPECT_FALSE(driver().find("round_0"));
+  // The newest rounds only, and "本期" is still the one on sale.
+  EXPECT_EQ(text("round_999994"), "本期");
+  step(5);
+  EXPECT_TRUE(driver().find("round_999795"));
+  EXPECT_FALSE(driver().find("round_999794"));
+  tap("round_999993");
+  EXPECT_FALSE(driver().isEnabled("btn_buy"));
+  tap("round_999994");
+  EXPECT_TRUE(driver().isEnabled("btn_buy"));
   EXPECT_FALSE(context().busy.LoadingUIMgr.isShown());
 }
 

@@ -21,12 +21,7 @@ class SettingsJourney : public WorldTest {
   /// Quits and starts again; the saved account signs in by itself.
   void restart() {
     launch();
-    toLogin();
-    until([this] { return context().ui.getCurScene().name() == SceneHall; }, 20, "the hall");
-    settle();
-    while (context().ui.getCurLayer()->layerName() != "layer_hall_main")
-      context().ui.closeLayer(uiac::none);
-    settle();
+    toHall();
   }
 };
 
@@ -53,6 +48,18 @@ TEST_F(SettingsJourney, MusicAndSoundStaySwitchedOffAcrossARestart) {
   EXPECT_EQ(context().store.getInteger("AudioEffect"), 1);
   tap("layer_hall_setting/Button_close");
   EXPECT_THAT(audio().effects, Contains(HasSubstr("sound_click")));
+}
+
+TEST_F(SettingsJourney, AfterARestartTheHallAnswersAndAnotherAccountMaySignIn) {
+  restart();
+  EXPECT_EQ(account().username, sandbox::Accounts::kReadyName);
+  openSettings();
+  EXPECT_TRUE(isVisible("layer_hall_setting"));
+
+  launch();
+  signIn(sandbox::Accounts::kAgentName);
+  EXPECT_EQ(account().username, sandbox::Accounts::kAgentName);
+  EXPECT_EQ(context().user.getRoleInfo().nickname, "金牌代理");
 }
 
 TEST_F(SettingsJourney, APlayerLogsOutAndBackIn) {

@@ -6,6 +6,7 @@
 #include "services/network/net_mgr.h"
 #include "services/session/sign_in.h"
 #include "services/session/user_data.h"
+#include "ui/busy_overlay.h"
 #include "ui/ui_mgr.h"
 
 namespace pemo {
@@ -48,6 +49,14 @@ void World::toLogin() {
 
 void World::signIn(std::string_view username, std::string_view password) {
   toLogin();
+  // At a second start the saved account signs itself in. A login sent from the hall that this
+  // leads to would be answered to no login screen, and its overlay would cover the hall for good.
+  until([this] { return !context().busy.LoginLoadingUIMgr.isShown(); }, 10, "the saved login");
+  if (context().ui.getCurScene().name() == SceneHall) {
+    if (account().username == username) return settle();
+    context().app.logoutToLoginScene();
+    settle();
+  }
   context().signIn.loginWebSer(LoginType::normal, std::string(username), std::string(password));
   until([this] { return context().ui.getCurScene().name() == SceneHall; }, 10, "the hall");
   settle();

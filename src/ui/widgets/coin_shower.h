@@ -1,11 +1,18 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <string_view>
+
 namespace pemo {
 
-class Node;
+class UIBase;
 
-/// A short fountain of coins from the lower middle of `over`, for a reward that has come. It
-/// removes itself once the last coin has fallen.
-void showerCoins(Node& over);
+/// Announces good news with a toast, a sound and a short fountain of coins from the lower middle
+/// of `screen`. The fountain removes itself once the last coin has fallen.
+void celebrate(UIBase& screen, const std::string& toast, std::string_view sound);
+
+/// Announces coins that have come: "恭喜您获得N金币！".
+void celebrateCoins(UIBase& screen, std::int64_t coins, std::string_view sound);
 
 }  // namespace pemo

@@ -65,6 +65,7 @@ void AgentContacts::showWechat(const notify_get_weixin_id_result& reply) {
   if (wechatTyped_) return;
   wechat_ = reply.weixin_id;
   wechatBox().setText(reply.weixin_id);
+  wechatLimit_.remember(reply.weixin_id);
 }
 
 void AgentContacts::showQq(const notify_get_qq_result& reply) {
@@ -72,6 +73,7 @@ void AgentContacts::showQq(const notify_get_qq_result& reply) {
   if (qqTyped_) return;
   qq_ = digitsOf(reply.qq);
   qqBox().setText(reply.qq);
+  qqLimit_.remember(reply.qq);
 }
 
 int AgentContacts::send() {
@@ -97,6 +99,7 @@ void AgentContacts::onWechatUpdated(const notify_update_weixin_id_result& reply)
     wechat_.reset();
     wechatTyped_ = false;
     wechatBox().setText(shownWechat_);
+    wechatLimit_.remember(shownWechat_);
   }
   onAnswer_(accepted);
 }
@@ -110,6 +113,7 @@ void AgentContacts::onQqUpdated(const notify_update_qq_result& reply) {
     qq_.reset();
     qqTyped_ = false;
     qqBox().setText(shownQq_);
+    qqLimit_.remember(shownQq_);
   }
   onAnswer_(accepted);
 }

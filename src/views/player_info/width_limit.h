@@ -19,10 +19,10 @@ class WidthLimit {
 
   /// Call it first from the box's edit handler. False when the change was taken back.
   bool check(EditBox& box, EditEvent event);
-
- private:
+  /// For a text that the screen itself puts into the box, perhaps while it is being edited.
   void remember(std::string_view text) { remembered_ = keep_ ? keep_(text) : std::string(text); }
 
+ private:
   int width_;
   std::function<std::string(std::string_view)> keep_;
   std::string remembered_;

@@ -1,7 +1,6 @@
 #include "base/random_source.h"
 #include "platform/host_bridge.h"
 #include "protocol/records/task.h"
-#include "services/audio/audio_mgr.h"
 #include "services/events/msg_event.h"
 #include "services/network/net_mgr.h"
 #include "ui/screen_registry.h"
@@ -53,9 +52,7 @@ class LayerShare final : public UIBase {
 
   void onReward(const notify_wx_share& reply) {
     if (reply.money == 0) return toastText("您已领取过该奖励！");
-    toastText(fmt::format("恭喜您获得{}金币！", reply.money));
-    audio().playEffect("res/hall/share/reward");
-    showerCoins(*this);
+    celebrateCoins(*this, reply.money, "res/hall/share/reward");
   }
 
   std::optional<std::string> link_;

@@ -1,5 +1,4 @@
 #include "protocol/records/vip.h"
-#include "services/audio/audio_mgr.h"
 #include "services/network/net_mgr.h"
 #include "ui/screen_registry.h"
 #include "ui/ui_mgr.h"
@@ -33,9 +32,7 @@ class LayerZxfw final : public UIBase {
   /// The server tells no reason for a refusal; the only one a player can mend is a short purse.
   void onBought(const notify_buy_vip& reply) {
     if (reply.result != kBought) return toastText("金币不足,请充值！");
-    toastText("购买成功！");
-    audio().playEffect("res/hall/vip_service/bought");
-    showerCoins(*this);
+    celebrate(*this, "购买成功！", "res/hall/vip_service/bought");
   }
 };
 

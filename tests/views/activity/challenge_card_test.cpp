@@ -1,11 +1,14 @@
+#include "games/framework/game_node.h"
 #include "games/game_mgr.h"
 #include "protocol/records/bag.h"
+#include "protocol/records/room.h"
 #include "sandbox/features/bag.h"
 #include "sandbox/features/mirror.h"
 #include "services/config/settings.h"
 #include "services/session/user_data.h"
 #include "services/update/hot_update_manager.h"
 #include "tests/support/world_test.h"
+#include "ui/busy_overlay.h"
 #include "ui/screen_arguments.h"
 #include "ui/ui_mgr.h"
 
@@ -129,6 +132,31 @@ TEST(ChallengeCardDownload, AGameStillToDownloadSpendsNoCardUntilItIsThere) {
   world.tap("Button_qr");
   EXPECT_EQ(world.server().received<req_use_item>().size(), 1u);
   EXPECT_THAT(world.faults(), testing::IsEmpty());
+}
+
+/// A portrait game of the hall's list, which this client holds only here.
+class MahjongStandIn final : public GameNode {
+ public:
+  using GameNode::GameNode;
+};
+
+TEST_F(ChallengeCard, APortraitGameIsEnteredOnlyOnceThePlayerHasHadTimeToTurnThePhone) {
+  context().games.add<MahjongStandIn>("mjhl");
+  context().settings.flags.SKIP_HOT_UPDATE = true;
+  bag().giveCard(account(), ArcGameType::mjhl, 10'000);
+  open("LayerBackpack");
+  tap("item_3");
+  ASSERT_EQ(text("Text_1"), "是否确定使用当前体验卡10000, \n进入游戏麻将高手?");
+  tap("Button_qr");
+  const BusyOverlay& turnPhone = context().busy.PortraitLoadingUIMgr;
+  EXPECT_TRUE(turnPhone.findId(std::string("mjhl")));
+  step(1);
+  EXPECT_TRUE(server().received<req_enter_room>().empty());
+  step(0.8);
+  ASSERT_EQ(server().received<req_enter_room>().size(), 1u);
+  EXPECT_FALSE(turnPhone.isShown());
+  until([this] { return context().games.isInRoom(); }, 3, "the game");
+  EXPECT_TRUE(session().isFromGifCardEnterGame);
 }
 
 TEST_F(ChallengeCard, TheEntryNoteStatesThreeTimesTheCard) {

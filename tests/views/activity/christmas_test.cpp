@@ -156,6 +156,29 @@ TEST_F(Christmas, OverAPortraitGameEighteenItemsFallAcross) {
   EXPECT_EQ(at("cell_1").y, before.y);
 }
 
+TEST_F(Christmas, TheEventMusicOutlastsTheGameOnlyForAPlayerWhoTookPart) {
+  const auto music = [this] { return driver().audio().record().music; };
+  openCatchGame();
+  EXPECT_THAT(music(), testing::HasSubstr("christmas"));
+  tap("closeBtn");
+  EXPECT_THAT(music(), testing::HasSubstr("bg_hall"));
+
+  openCatchGame();
+  step(72);
+  EXPECT_FALSE(isVisible("layer_christmasYearGet2"));
+  EXPECT_THAT(music(), testing::HasSubstr("bg_hall"));
+
+  openCatchGame();
+  step(10 + 1.6);
+  tap("cell_1");
+  step(62);
+  EXPECT_FALSE(isVisible("layer_christmasYearGet2"));
+  EXPECT_THAT(music(), testing::HasSubstr("christmas"));
+  showReward({.get_money = 500});
+  tap("Button_return");
+  EXPECT_THAT(music(), testing::HasSubstr("bg_hall"));
+}
+
 TEST_F(Christmas, ASecondAnnouncementOpensASecondGameAndEachClosesItselfOnly) {
   openCatchGame();
   step(3);

@@ -1,4 +1,5 @@
 #include "base/time_ex.h"
+#include "engine/widgets/list_view.h"
 #include "engine/widgets/loading_bar.h"
 #include "protocol/records/crowd_funding.h"
 #include "tests/support/world_test.h"
@@ -51,10 +52,28 @@ TEST_F(Lottery, TheRoundListRunsFromTheNewestAndTheFirstRequestAsksForTheCurrent
   EXPECT_TRUE(driver().isEnabled("btn_buy"));
 }
 
+TEST_F(Lottery, ARoundWithoutBuyersStopsTheRowsOfTheLastOneStillComingIn) {
+  notify_crowd_funding_info crowded{.rounds = 2, .min_round = 1, .total = 1000, .sold = 200};
+  crowded.buy_list.assign(200, {.nickname = "甲", .count = 1});
+  showRound(crowded);
+  server().answer<req_crowd_funding_info>(
+      notify_crowd_funding_info{.rounds = 2, .min_round = 1, .total = 1000});
+  tap("round_1");
+  step(4);
+  EXPECT_EQ(driver().find("recordList")->as<ListView>().itemCount(), 0u);
+}
+
 TEST_F(Lottery, SixRoundsBringTheArrows) {
   showRound({.rounds = 6, .min_round = 1, .total = 10});
   EXPECT_TRUE(isVisible("btn_up"));
   EXPECT_TRUE(isVisible("btn_down"));
+}
+
+TEST_F(Lottery, RoundNumbersPastTheLargestIntAreNoRoundsToOffer) {
+  showRound({.rounds = 3, .min_round = INT32_MAX - 1, .total = 10});
+  EXPECT_EQ(text("round_2147483647"), "第2147483647期");
+  EXPECT_EQ(text("round_2147483646"), "第2147483646期");
+  EXPECT_TRUE(driver().isEnabled("btn_buy"));
 }
 
 TEST_F(Lottery, OnlyTheFirstWinnerTellsWhetherTheRoundIsDrawn) {
@@ -62,6 +81,14 @@ TEST_F(Lottery, OnlyTheFirstWinnerTellsWhetherTheRoundIsDrawn) {
   EXPECT_TRUE(isVisible("cur_NoOpen"));
   EXPECT_FALSE(isVisible("cur_con"));
   EXPECT_FLOAT_EQ(bar(), 0);
+}
+
+TEST_F(Lottery, ADrawDaysAwayCountsInWholeSeconds) {
+  constexpr int kDays = 23 * 24 * 60 * 60;
+  showRound(
+      {.rounds = 1, .min_round = 1, .total = 10, .status = 1, .round_time = inSeconds(kDays)});
+  EXPECT_THAT(text("Text_time"), testing::MatchesRegex("[0-9]+"));
+  EXPECT_NEAR(std::stoll(text("Text_time")), kDays, 2);
 }
 
 TEST_F(Lottery, ADrawTimeThatHasPassedStartsNoCountdown) {
@@ -146,6 +173,18 @@ TEST_F(Lottery, OwnCodesComeThreeToARow) {
   context().ui.pushLayer("layerYearAwardTicket", uiac::ac1, 3);
   settle();
   EXPECT_TRUE(isVisible("txt_noRecord"));
+}
+
+TEST_F(Lottery, ALongCodeListShowsTwentyRowsAtOnceAndTheRestFrameByFrame) {
+  notify_crowd_funding_my_code reply;
+  for (int code = 1; code <= 3 * 25; ++code) reply.my_codes.push_back(code);
+  server().answer<req_crowd_funding_my_code>(reply);
+  context().ui.pushLayer("layerYearAwardTicket", uiac::ac1, 0);
+  const auto rows = [this] { return driver().find("recordList")->as<ListView>().itemCount(); };
+  until([&] { return rows() > 0; }, 3, "the codes");
+  EXPECT_EQ(rows(), 20u);
+  step(1);
+  EXPECT_EQ(rows(), 25u);
 }
 
 TEST_F(Lottery, TheCouponShowsWhatIsLeftOfIt) {

@@ -1,6 +1,8 @@
 #include "services/config/settings.h"
 #include "services/session/user_data.h"
 #include "tests/support/world_test.h"
+#include "ui/ui_mgr.h"
+#include "views/customer/layer_hall_customer_service.h"
 
 namespace pemo {
 namespace {
@@ -56,6 +58,25 @@ TEST_F(CustomerService, TheRedDotFollowsTheChatStatus) {
   }
   tap("Button_1");
   EXPECT_FALSE(isVisible("layer_hall_customer_service"));
+}
+
+TEST(CustomerServiceWebView, OpensTheServicePageFullScreenOnAPhoneAndInTheBrowserElsewhere) {
+  for (const auto& [profile, opener] :
+       {std::pair{Profile::android, "openWebView"}, {Profile::desktop, "openURL"}}) {
+    World world({.profile = profile});
+    world.toHall();
+    world.open("Layer_hall_customer_service");
+    auto& screen = dynamic_cast<Layer_hall_customer_service&>(*world.context().ui.getCurLayer());
+    world.phone.calls.clear();
+    screen.addWebView(true);
+    const std::string page = world.context().settings.CUSTOMER_SERVICE_URL +
+                             "?role_id=" + std::to_string(world.context().user.getRoleID());
+    ASSERT_EQ(world.phone.calls.size(), 1);
+    EXPECT_THAT(world.phone.calls[0], testing::StartsWith(fmt::format("{} {}", opener, page)));
+    screen.addWebView(false);
+    EXPECT_TRUE(world.isVisible("layer_hall_customer_service"));
+    EXPECT_THAT(world.faults(), testing::IsEmpty());
+  }
 }
 
 }  // namespace

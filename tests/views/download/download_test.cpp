@@ -39,6 +39,18 @@ TEST_F(DownloadPages, TheDownloadPageShowsTheAddressAndTellsWhatTheAlbumDid) {
   EXPECT_EQ(callsTo("savePhoto").size(), 2);
 }
 
+TEST(DownloadPage, SaysNothingWhereTheAlbumGivesNoAnswer) {
+  for (const Profile profile : {Profile::ios, Profile::desktop}) {
+    World world({.profile = profile});
+    world.toHall();
+    world.open("LayerHomePage");
+    world.tap("urlBtn");
+    EXPECT_EQ(world.toast(), "");
+    EXPECT_TRUE(world.driver().isEnabled("urlBtn"));
+    EXPECT_THAT(world.faults(), IsEmpty());
+  }
+}
+
 TEST_F(DownloadPages, ThePromotionPosterIsSavedAfterAMomentAndReportsTheAlbum) {
   open("GameView");
   tap("btn_copy");

@@ -2,6 +2,7 @@
 #include "engine/widgets/edit_box.h"
 #include "engine/widgets/sprite.h"
 #include "protocol/records/role.h"
+#include "services/network/net_mgr.h"
 #include "services/session/user_data.h"
 #include "tests/support/world_test.h"
 #include "ui/ui_mgr.h"
@@ -112,6 +113,17 @@ TEST_F(Profile, TheSignatureIsCutAtSixtyCharactersAndSentUnmasked) {
   EXPECT_EQ(text("image_sign_bg/edit"), "");
 }
 
+TEST_F(Profile, TheServerRefusesTextsOfStrayBytes) {
+  const std::string signature = account().role.signature;
+  for (const std::string bad : {"\xff\xfe", "名\xe5\xad", "\xe5\xad名", "a\x01b"}) {
+    context().net.sendSyn(req_rename{.new_name = bad});
+    context().net.sendSyn(req_update_signature{.new_signature = bad});
+    settle();
+    EXPECT_EQ(account().role.nickname, "快乐玩家");
+    EXPECT_EQ(account().role.signature, signature);
+  }
+}
+
 TEST_F(Profile, TheSexBoxesActAsAPair) {
   openProfile();
   tap("checkBox_man");
@@ -175,6 +187,18 @@ TEST_F(AgentProfile, ALateFetchLeavesWhatTheAgentTypedAndAnEarlyCloseSendsNoCont
   tap("btn_close");
   EXPECT_EQ(server().received<req_update_weixin_id>().at(0).new_weixin_id, "new_agent");
   EXPECT_EQ(account().saved.get("wechat", ""), "new_agent");
+}
+
+TEST_F(AgentProfile, AnOverlongChangeGoesBackToTheFetchThatCameWhileTheBoxWasOpen) {
+  std::vector<sandbox::Connection*> asked;
+  server().on<req_get_weixin_id>(
+      [&](sandbox::Connection& client, const req_get_weixin_id&) { asked.push_back(&client); });
+  openProfile();
+  tap("image_weixin/edit");
+  asked.back()->send(notify_get_weixin_id_result{"pemo_agent01"});
+  settle();
+  driver().type("image_weixin/edit", "_and_more");
+  EXPECT_EQ(text("image_weixin/edit"), "pemo_agent01");
 }
 
 TEST_F(AgentProfile, AnEmptiedQqIsSentAndAnEmptiedWechatIsNot) {

@@ -2,6 +2,8 @@
 #include "platform/silent_audio.h"
 #include "services/session/user_data.h"
 #include "tests/support/world_test.h"
+#include "ui/ui_mgr.h"
+#include "views/settings/layer_hall_setting.h"
 
 namespace pemo {
 namespace {
@@ -63,6 +65,18 @@ TEST_F(HallSettings, AGuestMayUpgradeAndHasNoPhone) {
   EXPECT_GT(centreX("Button_logout"), centreX("layer_hall_setting/root_ani") + 100);
   tap("Button_upgrade");
   EXPECT_TRUE(isVisible("layer_hall_upgrade_account"));
+}
+
+TEST_F(HallSettings, TheSecurityLinesNameThePlayerAndWarnOnlyAGuest) {
+  SessionRecord& session = context().user.getUserData();
+  for (const LoginType type : {LoginType::normal, LoginType::tmp}) {
+    session.account_type = type;
+    open("LayerHallSetting");
+    dynamic_cast<LayerHallSetting&>(*context().ui.getCurLayer()).showAccountScurity();
+    EXPECT_EQ(text("Text_account_acc_scur"), "快乐玩家");
+    EXPECT_EQ(driver().find("Text_tmp_account_tips")->isVisible(), type == LoginType::tmp);
+    tap("Button_close");
+  }
 }
 
 }  // namespace

@@ -37,10 +37,7 @@ class LayerBackpackTips final : public UIBase {
 
   void updateUI() override {
     if (!session().isFromGifCardEnterGame) return showConfirm();
-    node<Label>("Text_1").setAlignment(HAlign::centre, VAlign::centre);
-    // Without the game's picture the message takes the middle.
-    node("game_icon").hide();
-    node("Text_1").setX(node("Image_bg").size().width / 2);
+    centreMessage();
     if (context().games.isPortraitGame()) node("root_ani").setRotation(kPortraitTurn);
     if (leftScore_) return showLeave(leftScore_->leftscore);
     showButtons(/*single=*/true);
@@ -54,6 +51,13 @@ class LayerBackpackTips final : public UIBase {
   static constexpr std::int64_t kTargetTimes = 3;
 
   SessionRecord& session() const { return user().getUserData(); }
+
+  /// Without the game's picture the message takes the middle.
+  void centreMessage() {
+    node("game_icon").hide();
+    node<Label>("Text_1").setAlignment(HAlign::centre, VAlign::centre);
+    node("Text_1").setX(node("Image_bg").size().width / 2);
+  }
 
   void showButtons(bool single) {
     node("Button_1").setVisible(single);
@@ -92,8 +96,9 @@ class LayerBackpackTips final : public UIBase {
     if (!question) {
       // Nothing that this client can play: the player may only close the question.
       setText("Text_1", "该挑战卡暂时无法使用，请稍后再试！");
+      centreMessage();
       node("Button_qr").hide();
-      node("game_icon").hide();
+      node("Button_qx").setPosition(node("Button_1").position());
       return;
     }
     setText("Text_1", *question);

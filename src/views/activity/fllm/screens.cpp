@@ -4,6 +4,9 @@
 
 namespace pemo {
 
-void registerFllmScreens(UI& ui) { static_cast<void>(ui); }
+void registerFllmScreens(UI& ui) {
+  addLayerActivityFllmMain(ui);
+  addLayerActivityFllmRusult(ui);
+}
 
 }  // namespace pemo

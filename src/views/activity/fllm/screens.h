@@ -7,4 +7,7 @@ class UI;
 /// Registers the screens of the top-up red packets.
 void registerFllmScreens(UI& ui);
 
+void addLayerActivityFllmMain(UI& ui);
+void addLayerActivityFllmRusult(UI& ui);
+
 }  // namespace pemo

@@ -4,6 +4,6 @@
 
 namespace pemo {
 
-void registerActivityHubScreens(UI& ui) { static_cast<void>(ui); }
+void registerActivityHubScreens(UI& ui) { addLayerActivityMain(ui); }
 
 }  // namespace pemo

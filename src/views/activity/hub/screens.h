@@ -7,4 +7,6 @@ class UI;
 /// Registers the screens of the activity hub.
 void registerActivityHubScreens(UI& ui);
 
+void addLayerActivityMain(UI& ui);
+
 }  // namespace pemo

@@ -4,6 +4,6 @@
 
 namespace pemo {
 
-void registerInviteScreens(UI& ui) { static_cast<void>(ui); }
+void registerInviteScreens(UI& ui) { addLayerInviteFriend(ui); }
 
 }  // namespace pemo

@@ -2,6 +2,7 @@
 #include "engine/widgets/edit_box.h"
 #include "engine/widgets/slider.h"
 #include "protocol/records/crowd_funding.h"
+#include "services/events/msg_event.h"
 #include "services/network/net_mgr.h"
 #include "ui/screen_registry.h"
 #include "views/activity/lottery/count_entry.h"
@@ -52,7 +53,10 @@ class LayerYearAwardBuy final : public UIBase {
       if (event == EditEvent::ended || event == EditEvent::returned) takeTyped();
     });
     setCount(kFewest);
-    net().sendSyn(req_crowd_funding_my_code{.round = round_}, this, &LayerYearAwardBuy::onCodes);
+    askCodes();
+    // A purchase lost with the connection is never answered. Once it is back the player may buy
+    // again, and sees from the count of own codes whether the lost one went through.
+    events().regEvent<event::reconnect_success>(this, &LayerYearAwardBuy::onReconnected);
   }
 
  private:
@@ -97,6 +101,15 @@ class LayerYearAwardBuy final : public UIBase {
     if (const std::string_view reason = refusalOf(reply.result); !reason.empty()) {
       toastText(std::string(reason));
     }
+  }
+
+  void askCodes() {
+    net().sendSyn(req_crowd_funding_my_code{.round = round_}, this, &LayerYearAwardBuy::onCodes);
+  }
+
+  void onReconnected() {
+    node<Button>("Button_buy").setUsable(true);
+    askCodes();
   }
 
   void onCodes(const notify_crowd_funding_my_code& reply) {

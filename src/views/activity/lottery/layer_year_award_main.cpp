@@ -69,12 +69,13 @@ class LayerYearAwardMain final : public UIBase {
     net().sendSyn(req_crowd_funding_info{.round = round_}, this, &LayerYearAwardMain::updateInfo);
   }
 
-  int newestRound() const { return info_->rounds + info_->min_round - 1; }
+  /// The round on sale, which "本期" stands for. Wide, as the server's two figures may not add up
+  /// within an int.
+  std::int64_t newestRound() const { return std::int64_t{info_->rounds} + info_->min_round - 1; }
 
   void updateInfo(const notify_crowd_funding_info& reply) {
     context().busy.LoadingUIMgr.close(std::string(kWait));
     info_ = reply;
-    info_->rounds = std::clamp(reply.rounds, 0, kMostRounds);
     node<Label>("txt_win1").setText(NumEx::toOmit(reply.bonus1));
     node<Label>("txt_win2").setText(NumEx::toOmit(reply.bonus2));
     node<Label>("txt_win3").setText(NumEx::toOmit(reply.bonus3));
@@ -114,21 +115,30 @@ class LayerYearAwardMain final : public UIBase {
   void makeRoundEntries() {
     entries_.clear();
     roundCells_.clear();
-    for (int i = 1; i <= info_->rounds; ++i) {
-      const int round = newestRound() + 1 - i;
+    // The newest rounds only, should the server count more than any list can show.
+    const int listed = std::clamp(info_->rounds, 0, kMostRounds);
+    for (int i = 1; i <= listed; ++i) {
+      const std::int64_t round = newestRound() + 1 - i;
       // A number that no round can have is a fault of the list, not a round to offer.
-      if (round <= 0) continue;
-      entries_.push_back({i == 1 ? "本期" : fmt::format("第{}期", round), round});
+      if (round <= 0 || !std::in_range<int>(round)) continue;
+      const int number = static_cast<int>(round);
+      entries_.push_back({i == 1 ? "本期" : fmt::format("第{}期", number), number});
     }
   }
 
-  void showBuyers(const std::vector<crowd_funding_buy_item>& buyers) {
+  /// Also stops the rows of an earlier reply that are still coming in.
+  ListView& clearBuyers() {
     auto& list = node<ListView>("recordList");
-    if (buyers.empty()) return list.removeAllItems();
-    const std::vector<crowd_funding_buy_item> rows(buyers.rbegin(), buyers.rend());
-    const Tables& tables = context().tables;
     list.stopTimer(Timer::kDefaultTag);
     list.removeAllItems();
+    return list;
+  }
+
+  void showBuyers(const std::vector<crowd_funding_buy_item>& buyers) {
+    ListView& list = clearBuyers();
+    if (buyers.empty()) return;
+    const std::vector<crowd_funding_buy_item> rows(buyers.rbegin(), buyers.rend());
+    const Tables& tables = context().tables;
     DynamicLoadListView(
         list, rows.size(),
         [&cell = node("listCell"), &tables, rows](std::size_t index) {
@@ -188,7 +198,9 @@ class LayerYearAwardMain final : public UIBase {
       text.setText("0");
       return onCountDownEnd();
     }
-    CountDownText(text, static_cast<float>(left), 1, {}, [this] { onCountDownEnd(); });
+    // A plain whole number, also for a draw that is days away.
+    const auto showLeft = [&text](float seconds) { text.setText(fmt::format("{:.0f}", seconds)); };
+    CountDownText(text, static_cast<float>(left), 1, showLeft, [this] { onCountDownEnd(); });
   }
 
   void onCountDownEnd() {
@@ -206,7 +218,7 @@ class LayerYearAwardMain final : public UIBase {
   }
 
   void onStateChange(const notify_crowd_funding_state_change&) {
-    if (info_ && info_->status == kWaitsForDraw) node<ListView>("recordList").removeAllItems();
+    if (info_ && info_->status == kWaitsForDraw) clearBuyers();
     round_ = 0;
     request();
   }

@@ -12,6 +12,7 @@ namespace pemo {
 namespace {
 
 using CodeRow = std::array<std::string, 3>;
+constexpr std::size_t kRowsAtOnce = 20;
 
 /// The player's lucky codes of a round, three to a row, and the round's winning codes.
 class LayerYearAwardTicket final : public UIBase {
@@ -40,12 +41,22 @@ class LayerYearAwardTicket final : public UIBase {
     setText("txt_win1", std::to_string(reply.got_code1));
     setText("txt_win2", std::to_string(reply.got_code2));
     setText("txt_win3", std::to_string(reply.got_code3));
-    fillRows(node<ListView>("recordList"), node("listCell"), changeData(reply.my_codes),
-             [](Node& row, const CodeRow& codes, std::size_t) {
-               row.findNode<Label>("Text_11").setText(codes[0]);
-               row.findNode<Label>("Text_22").setText(codes[1]);
-               row.findNode<Label>("Text_33").setText(codes[2]);
-             });
+    auto& list = node<ListView>("recordList");
+    list.stopTimer(Timer::kDefaultTag);
+    list.removeAllItems();
+    std::vector<CodeRow> rows = changeData(reply.my_codes);
+    const std::size_t count = rows.size();
+    DynamicLoadListView(
+        list, count,
+        [&cell = node("listCell"), rows = std::move(rows)](std::size_t index) {
+          auto row = cell.clone();
+          row->show();
+          row->findNode<Label>("Text_11").setText(rows[index][0]);
+          row->findNode<Label>("Text_22").setText(rows[index][1]);
+          row->findNode<Label>("Text_33").setText(rows[index][2]);
+          return row;
+        },
+        kRowsAtOnce);
   }
 
   int round_;

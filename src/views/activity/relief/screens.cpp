@@ -4,6 +4,6 @@
 
 namespace pemo {
 
-void registerReliefScreens(UI& ui) { static_cast<void>(ui); }
+void registerReliefScreens(UI& ui) { addLayerRelieve(ui); }
 
 }  // namespace pemo

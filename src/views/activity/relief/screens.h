@@ -7,4 +7,6 @@ class UI;
 /// Registers the screens of relief money.
 void registerReliefScreens(UI& ui);
 
+void addLayerRelieve(UI& ui);
+
 }  // namespace pemo

@@ -5,6 +5,7 @@
 #include "ui/boxes/boxes.h"
 #include "ui/screen_registry.h"
 #include "ui/ui_mgr.h"
+#include "ui/widgets/coin_shower.h"
 #include "ui/widgets/tab_strip.h"
 #include "views/activity/sign_in/messages.h"
 #include "views/activity/sign_in/screens.h"
@@ -159,7 +160,7 @@ class LayerDaySignIn final : public UIBase {
 
   void onSignedIn(const notify_sign_in& reply) {
     if (const auto reason = signInRefusal(reply.result)) return tipText(std::string(*reason));
-    celebrate(*this, rewardOf(ownTrack(), nextDay()).value_or(0));
+    celebrateCoins(*this, rewardOf(ownTrack(), nextDay()).value_or(0), kRewardSound);
     askForList();
   }
 
@@ -170,7 +171,7 @@ class LayerDaySignIn final : public UIBase {
 
   void onClaimed(const notify_get_signin_extra_reward& reply) {
     if (reply.result != 0) return;
-    celebrate(*this, list_.*ownTrack().extras[claimed_]);
+    celebrateCoins(*this, list_.*ownTrack().extras[claimed_], kRewardSound);
     askForList();
   }
 

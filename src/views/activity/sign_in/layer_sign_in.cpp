@@ -4,6 +4,7 @@
 #include "ui/boxes/boxes.h"
 #include "ui/screen_registry.h"
 #include "ui/ui_mgr.h"
+#include "ui/widgets/coin_shower.h"
 #include "views/activity/sign_in/messages.h"
 #include "views/activity/sign_in/screens.h"
 
@@ -51,7 +52,8 @@ class LayerSignIn final : public UIBase {
     if (reply.result == 3) return tipText("今日已签到");
     if (const auto reason = signInRefusal(reply.result)) return tipText(std::string(*reason));
 
-    if (reply.count >= 1 && reply.count <= kDays) celebrate(*this, kRewards[reply.count - 1]);
+    if (reply.count >= 1 && reply.count <= kDays)
+      celebrateCoins(*this, kRewards[reply.count - 1], kRewardSound);
     showSigned(reply.count);
     node<Button>("btn_get").setUsable(false);
   }

@@ -1,8 +1,6 @@
 #include "views/activity/sign_in/messages.h"
 
-#include "engine/particles.h"
-#include "services/audio/audio_mgr.h"
-#include "ui/ui_base.h"
+#include <array>
 
 namespace pemo {
 
@@ -13,15 +11,6 @@ std::optional<std::string_view> signInRefusal(int result) {
       "代理不能签到"};
   if (result < 1 || result > std::ssize(kReasons)) return std::nullopt;
   return kReasons[result - 1];
-}
-
-void celebrate(UIBase& screen, int coins) {
-  constexpr float kShowerSeconds = 0.8f;
-  screen.toastText(fmt::format("恭喜您获得{}金币！", coins));
-  screen.audio().playEffect("res/hall/activity/reward");
-  Particles& shower = screen.add<Particles>("res/common/fx/coin_fountain.json");
-  shower.setAutoRemove(true).setPosition(screen.size().at({0.5f, 0.3f}));
-  shower.after(kShowerSeconds, [&shower] { shower.stop(); });
 }
 
 }  // namespace pemo

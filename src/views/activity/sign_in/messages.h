@@ -5,12 +5,10 @@
 
 namespace pemo {
 
-class UIBase;
-
 /// Why a sign-in was refused; nothing if `result` means success.
 std::optional<std::string_view> signInRefusal(int result);
 
-/// Announces a reward with a toast and a shower of coins.
-void celebrate(UIBase& screen, int coins);
+/// Plays as a day's coins come.
+inline constexpr std::string_view kRewardSound = "res/hall/activity/reward";
 
 }  // namespace pemo

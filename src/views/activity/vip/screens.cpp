@@ -4,6 +4,6 @@
 
 namespace pemo {
 
-void registerActivityVipScreens(UI& ui) { static_cast<void>(ui); }
+void registerActivityVipScreens(UI& ui) { addLayerActivityViptequan(ui); }
 
 }  // namespace pemo

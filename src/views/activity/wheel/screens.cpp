@@ -4,6 +4,6 @@
 
 namespace pemo {
 
-void registerWheelScreens(UI& ui) { static_cast<void>(ui); }
+void registerWheelScreens(UI& ui) { addLayerTurntable(ui); }
 
 }  // namespace pemo

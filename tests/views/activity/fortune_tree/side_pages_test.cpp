@@ -115,7 +115,7 @@ TEST_F(TreeSidePages, FriendsShowMaskedAndTheirHeadsByNumberOnly) {
   EXPECT_EQ(picture("img_head2"), "res/hall/huodong/fortunetree/fortune_invite_add.png");
   EXPECT_FALSE(isVisible("Image_frame2"));
   tap("btn_invite2");
-  EXPECT_EQ(toast(), "该功能暂未开放!");
+  EXPECT_TRUE(isVisible("layer_invitefriend"));
 }
 
 TEST_F(TreeSidePages, TheRankingCountsDownToItsEnd) {

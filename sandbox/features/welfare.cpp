@@ -1,0 +1,89 @@
+#include "sandbox/features/welfare.h"
+
+namespace pemo::sandbox {
+namespace {
+
+constexpr std::int64_t kDay = 24 * 60 * 60;
+constexpr int kDrawsADay = 3;
+constexpr int kDrawsWithoutVip = 1;
+
+// `status` of a relief draw.
+constexpr int kDrawn = 0;
+constexpr int kNeedsVip = 1;
+constexpr int kTooRich = 2;
+constexpr int kUsedUp = 3;
+constexpr int kAgent = 4;
+
+constexpr int kPacketRefused = 1;
+/// Time for the player to reach the hall.
+constexpr double kAnnounceDelay = 3;
+
+int drawsToday(const Account& account, std::int64_t today) {
+  return account.saved.get("reliefOn", std::int64_t{0}) == today
+             ? account.saved.get("reliefDraws", 0)
+             : 0;
+}
+
+}  // namespace
+
+Welfare::Welfare(Sandbox& sandbox) : Feature(sandbox) {
+  sandbox.server.on(this, &Welfare::reliefInfo);
+  sandbox.server.on(this, &Welfare::drawRelief);
+  sandbox.server.on(this, &Welfare::claimPacket);
+}
+
+void Welfare::reliefInfo(Connection& client, const req_help_money_info& request) {
+  require(request.role_id == client.player().role.id, "relief asked for another role");
+  const int left = kDrawsADay - drawsToday(client.player(), sandbox_.clock.now() / kDay);
+  client.send(notify_help_money_info{.left_count = left});
+}
+
+void Welfare::drawRelief(Connection& client, const req_help_money_draw& request) {
+  Account& player = client.player();
+  require(request.role_id == player.role.id, "relief drawn for another role");
+  const std::int64_t today = sandbox_.clock.now() / kDay;
+  const int drawn = drawsToday(player, today);
+  const int status = player.role.agent_level != 0                           ? kAgent
+                     : drawn >= kDrawsADay                                  ? kUsedUp
+                     : drawn >= kDrawsWithoutVip && player.role.vip_lv == 0 ? kNeedsVip
+                     : player.role.money >= kCoinFloor                      ? kTooRich
+                     : !player.addMoney(kReliefCoins)                       ? kTooRich
+                                                                            : kDrawn;
+  if (status == kDrawn) {
+    player.saved.set("reliefDraws", drawn + 1).set("reliefOn", today);
+    client.sendMoney();
+  }
+  client.send(notify_help_money_draw{.status = status,
+                                     .score = status == kDrawn ? static_cast<int>(kReliefCoins) : 0,
+                                     .left_count = kDrawsADay - drawsToday(player, today)});
+}
+
+void Welfare::onRoleLogin(Connection& client, bool isReconnect) {
+  // A top-up made while the player was away is announced as the player comes back.
+  Account& player = client.player();
+  if (!isReconnect && player.saved.get("packetWaiting", false))
+    packetDue_[player.role.id] = sandbox_.clock.elapsed() + kAnnounceDelay;
+}
+
+void Welfare::tick() {
+  std::erase_if(packetDue_, [this](const auto& entry) {
+    const auto& [id, due] = entry;
+    if (sandbox_.clock.elapsed() < due) return false;
+    const Account* player = sandbox_.accounts.byId(id);
+    Connection* client = player ? sandbox_.server.connectionOf(*player) : nullptr;
+    if (client) client->send(notify_fllm_amount{.reward = kTopUpPacket});
+    return true;
+  });
+}
+
+void Welfare::claimPacket(Connection& client, const req_fllm_reward&) {
+  Account& player = client.player();
+  if (!player.saved.get("packetWaiting", false) || !player.addMoney(kTopUpPacket)) {
+    return client.send(notify_fllm_reward{.rlt = kPacketRefused});
+  }
+  player.saved.set("packetWaiting", false);
+  client.sendMoney();
+  client.send(notify_fllm_reward{.rlt = 0});
+}
+
+}  // namespace pemo::sandbox

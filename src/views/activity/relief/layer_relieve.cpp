@@ -1,0 +1,82 @@
+#include <array>
+
+#include "engine/particles.h"
+#include "engine/widgets/button.h"
+#include "protocol/records/welfare.h"
+#include "services/audio/audio_mgr.h"
+#include "services/events/event_tag.h"
+#include "services/events/msg_event.h"
+#include "services/network/net_mgr.h"
+#include "services/session/user_data.h"
+#include "ui/boxes/boxes.h"
+#include "ui/screen_registry.h"
+#include "ui/ui_mgr.h"
+#include "views/activity/relief/screens.h"
+
+namespace pemo {
+namespace {
+
+constexpr int kDrawn = 0;
+constexpr int kNeedsVip = 1;
+
+/// What each refusal after the first says; the first asks whether to become a VIP.
+constexpr std::array<std::string_view, 3> kRefusals{
+    "不符合最小金币领取限制", "今日救济金已达到领取上限，请明日再来。", "代理不能领取救济金"};
+
+/// Relief coins for a player who is short of them. The server decides whether and how much.
+class LayerRelieve final : public UIBase {
+ public:
+  using UIBase::UIBase;
+  WidgetName getWidgetName() const override { return {"layer_relieve"}; }
+
+  void updateUI() override {
+    regEvent("closeBtn", [this] { close(); });
+    regEvent("getBtn", [this] { askForRelief(); });
+    net().sendSyn(req_help_money_info{.role_id = user().getRoleID()}, this,
+                  &LayerRelieve::notify_help_money_info);
+    // A draw that a lost connection swallowed gets no reply; the button comes back with the line.
+    events().regEvent<event::reconnect_success>(this, &LayerRelieve::rearm);
+  }
+
+ private:
+  Button& getBtn() const { return node<Button>("getBtn"); }
+  void rearm() { getBtn().setUsable(true); }
+
+  void askForRelief() {
+    getBtn().setUsable(false);  // One press, one draw: the reply gives the button back.
+    net().sendSyn(req_help_money_draw{.role_id = user().getRoleID()}, this,
+                  &LayerRelieve::notify_help_money_draw);
+  }
+
+  void notify_help_money_info(const pemo::notify_help_money_info&) { rearm(); }
+
+  void notify_help_money_draw(const pemo::notify_help_money_draw& reply) {
+    rearm();
+    if (reply.status == kDrawn) return celebrate(reply.score);
+    if (reply.status == kNeedsVip) {
+      context().boxes.box.showDefaultUI("您还不是尊享用户，是否成为尊享用户呢？",
+                                        whileAlive(*this, [this](bool sure) {
+                                          if (sure) ui().pushOnTopLayer("LayerZxfw");
+                                        }));
+      return;
+    }
+    const auto reason = reply.status - kNeedsVip - 1;
+    if (reason < 0 || reason >= std::ssize(kRefusals)) return tipText("领取失败，请稍后再试");
+    toastText(std::string(kRefusals[reason]));
+  }
+
+  void celebrate(int coins) {
+    constexpr float kShowerSeconds = 0.8f;
+    toastText(fmt::format("恭喜您获得{}金币！", coins));
+    audio().playEffect("res/hall/activity/reward");
+    Particles& shower = node("root_ani").add<Particles>("res/common/fx/coin_fountain.json");
+    shower.setAutoRemove(true).setPosition(node("coins").position());
+    shower.after(kShowerSeconds, [&shower] { shower.stop(); });
+  }
+};
+
+}  // namespace
+
+void addLayerRelieve(UI& ui) { ui.add<LayerRelieve>("LayerRelieve"); }
+
+}  // namespace pemo

@@ -1,0 +1,182 @@
+#include "sandbox/features/activities.h"
+
+#include "protocol/records/blind_box.h"
+#include "protocol/records/mail.h"
+#include "protocol/records/prize_wheel.h"
+#include "protocol/records/red_packet.h"
+#include "protocol/records/welfare.h"
+#include "sandbox/features/welfare.h"
+#include "services/session/user_data.h"
+#include "tests/support/world_test.h"
+#include "ui/ui_mgr.h"
+#include "views/activity/wheel/wheel_spin.h"
+
+namespace pemo {
+namespace {
+
+using testing::SizeIs;
+
+/// The hall with every activity running.
+class ActivitiesJourney : public WorldTest {
+ protected:
+  void SetUp() override { sandbox.feature<sandbox::Activities>().openAll(); }
+
+  bool isOpen(std::string_view layer) { return context().ui.getLayerByName(layer) != nullptr; }
+  std::int64_t coins() { return context().user.getMoney(); }
+  /// Closes what the activities opened over the hall as the player arrived.
+  void toQuietHall() {
+    toHall();
+    step(1);
+    while (context().ui.getCurLayer()->layerName() != "layer_hall_main")
+      context().ui.closeLayer(uiac::none);
+    settle();
+  }
+};
+
+TEST_F(ActivitiesJourney, EveryPageOpensFromTheHallAndTheHub) {
+  toQuietHall();
+  const std::vector<std::pair<std::string, std::string>> fromHall{
+      {"btn_huodong", "layer_activity_main"},
+      {"Button_zhuanpan", "layer_turntable"},
+      {"Button_surpBlindBox", "layer_SurpBlindBoxMain"},
+      {"Button_relieve", "layer_relieve"}};
+  for (const auto& [button, page] : fromHall) {
+    tap(button);
+    step(1);
+    EXPECT_TRUE(isOpen(page)) << button;
+    while (context().ui.getCurLayer()->layerName() != "layer_hall_main")
+      context().ui.closeLayer(uiac::none);
+    settle();
+  }
+
+  tap("btn_huodong");
+  const std::vector<std::tuple<std::string, std::string, std::string>> fromHub{
+      {"switch_1", "btn_zunxiang", "layer_activity_viptequan"},
+      {"switch_5", "btn_qd", "layer_daySignIn"},
+      {"switch_6", "btn_jiujijin", "layer_relieve"},
+      {"switch_6", "btn_alms", "layer_relieve"}};
+  for (const auto& [tab, button, page] : fromHub) {
+    tap(tab);
+    tap(button);
+    step(1);
+    EXPECT_TRUE(isOpen(page)) << button;
+    context().ui.closeLayer(uiac::none);
+    settle();
+  }
+  EXPECT_TRUE(isOpen("layer_activity_main"));
+}
+
+TEST_F(ActivitiesJourney, TheWheelPaysItsPrizeAndThenAsksForFriends) {
+  toQuietHall();
+  const std::int64_t before = coins();
+  tap("Button_zhuanpan");
+  tap("btn_turn");
+  step(6.5);
+  EXPECT_GT(coins(), before);
+  int item = 1;
+  while (item < wheel::kSegments && sandbox::Activities::wheelPrize(item) != coins() - before)
+    ++item;
+  EXPECT_EQ(toast(), fmt::format("恭喜您获得{}金币！", *wheel::prizeText(item)));
+  // Every player hears of the win.
+  EXPECT_THAT(text("ScrollView_1/Text_2"), testing::HasSubstr("在转盘中获得"));
+
+  step(2);
+  tap("btn_turn");
+  EXPECT_EQ(text("Text_cont"), "免费抽奖次数已用完，成功邀请好友注册抽奖次数即可+1，每日限2次哦！");
+  tap("Button_sure");
+  EXPECT_TRUE(isOpen("layer_activity_viptequan"));
+}
+
+TEST_F(ActivitiesJourney, APoorPlayerDrawsReliefUntilBackAboveTheFloor) {
+  sandbox.accounts.ready().role.money = 1'000;
+  toQuietHall();
+  tap("Button_relieve");
+  untilVisible("getBtn");
+  for (const std::int64_t expected : {6'000, 11'000}) {
+    tap("getBtn");
+    EXPECT_EQ(toast(), "恭喜您获得5000金币！");
+    EXPECT_EQ(coins(), expected);
+    step(2);
+  }
+  tap("getBtn");
+  EXPECT_EQ(toast(), "不符合最小金币领取限制");
+}
+
+TEST_F(ActivitiesJourney, TheBlindBoxIsClaimedOnceIntoTheMail) {
+  toQuietHall();
+  tap("Button_surpBlindBox");
+  step(1);
+  // The hall brings up the box that waits.
+  ASSERT_TRUE(isOpen("layer_SurpBlindBoxAct"));
+  tap("Button_get");
+  step(3);
+  ASSERT_TRUE(isOpen("layer_SurpBlindBoxRusult"));
+  const auto& mails = context().user.getUserData().emails;
+  const auto prize = std::ranges::find(mails, "盲盒奖励", &email::title);
+  ASSERT_NE(prize, mails.end());
+  EXPECT_EQ(fmt::format("{}金币", prize->attachments.at(0).award_value), text("Text_money"));
+  tap("ljyq");
+  EXPECT_EQ(toast(), "已保存到手机相册,请前往微信分享。");
+  EXPECT_THAT(phone.calls, testing::Contains(testing::EndsWith("blindBox.png")));
+  step(2);
+  tap("ljlq");
+
+  tap("Button_surpBlindBox");
+  step(1);
+  tap("Button_ljlq");
+  tap("Button_get");
+  EXPECT_EQ(toast(), "没有可领的奖励");
+  EXPECT_THAT(server().received<req_manghe_getreward>(), SizeIs(2));
+}
+
+TEST_F(ActivitiesJourney, AgentsAreRefusedTheActivitiesRewards) {
+  sandbox.accounts.ready().role.agent_level = 1;
+  toHall();
+  open("layer_SurpBlindBoxAct");
+  tap("Button_get");
+  EXPECT_EQ(toast(), "代理不能参加该活动");
+  step(2);
+  open("LayerTurntable");
+  tap("btn_turn");
+  EXPECT_EQ(confirmTip(), "代理不能参与抽奖!");
+  context().ui.closeLayer(uiac::none);
+  open("LayerRelieve");
+  tap("getBtn");
+  EXPECT_EQ(toast(), "代理不能领取救济金");
+}
+
+TEST_F(ActivitiesJourney, TheTopUpPacketComesAfterLoginAndIsCollectedOnce) {
+  sandbox::Welfare::grantPacket(sandbox.accounts.ready());
+  toHall();
+  untilVisible("layer_activity_fllm_main");
+  settle();
+  const std::int64_t before = coins();
+  tap("redPacket1/packet_touch");
+  step(1.5);
+  tap("CollectButton_2");
+  tap("CollectButton_2");
+  step(3);
+  EXPECT_THAT(server().received<req_fllm_reward>(), SizeIs(1));
+  EXPECT_EQ(coins(), before + sandbox::Welfare::kTopUpPacket);
+  EXPECT_TRUE(isOpen("layer_activity_fllm_rusult"));
+
+  launch();
+  toHall();
+  step(5);
+  EXPECT_FALSE(isOpen("layer_activity_fllm_main"));
+}
+
+TEST_F(ActivitiesJourney, TheHubsVipPageSharesAPosterThroughThePhone) {
+  toQuietHall();
+  tap("btn_huodong");
+  tap("btn_vipDetails");
+  tap("selectBtn2");
+  tap("Button_wx");
+  EXPECT_EQ(toast(), "已保存到手机相册,请前往微信分享。");
+  EXPECT_THAT(phone.calls, testing::Contains(testing::EndsWith("test.png")));
+  tap("btn_get");
+  EXPECT_EQ(toast(), "恭喜您获得2000金币！");
+}
+
+}  // namespace
+}  // namespace pemo
