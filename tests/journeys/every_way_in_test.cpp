@@ -15,6 +15,7 @@
 #include "sandbox/features/hall.h"
 #include "sandbox/features/red_packets.h"
 #include "sandbox/features/share_lottery.h"
+#include "sandbox/features/welfare.h"
 #include "tests/support/world_test.h"
 #include "ui/game_notice_mgr.h"
 #include "ui/screen_registry.h"
@@ -134,6 +135,23 @@ class EveryWayIn : public WorldTest {
     return true;
   }
 
+  /// Drags the list that holds `name` until the button's centre is inside it.
+  void scrollIntoView(std::string_view name) {
+    for (int drag = 0; drag < 4; ++drag) {
+      Widget* widget = findOnTop(name);
+      ScrollView* list = nullptr;
+      for (Node* up = widget; up && !list; up = up->parent()) list = dynamic_cast<ScrollView*>(up);
+      if (!list) return;
+      const Vec2 centre = widget->toWorld(widget->getMidPos());
+      const Vec2 low = list->toWorld({0, 0});
+      const Vec2 high = list->toWorld({list->size().width, list->size().height});
+      if (centre.y >= low.y && centre.y <= high.y) return;
+      const float room = (high.y - low.y) / 2;
+      driver().drag(list->name(), {0, centre.y < low.y ? room : -room});
+      settle();
+    }
+  }
+
   /// Closes what stands above the screen `below` through its close button; what has none is
   /// closed by hand and noted.
   void closeDownTo(const Weak<UIBase>& below) {
@@ -141,8 +159,9 @@ class EveryWayIn : public WorldTest {
       while (!tip().empty()) confirmTip();
       const Weak<UIBase> shown = top();
       const std::string name = shown->layerName();
-      // A closer may be covered for a moment, by a wait or a hint with a button of its own.
-      for (int pass = 0; pass < 3 && top() == shown.get(); ++pass) {
+      // A closer may be covered or held for a moment: by a wait, a hint with a button of its
+      // own, or a wheel that spins.
+      for (int pass = 0; pass < 5 && top() == shown.get(); ++pass) {
         for (const std::string& button : buttonsOfTop(true)) {
           if (!isCloser(button) && !closesScreen(name, button)) continue;
           press(button);
@@ -150,6 +169,7 @@ class EveryWayIn : public WorldTest {
           for (int wait = 0; wait < 5 && top() == shown.get(); ++wait) step(0.3);
           if (top() != shown.get()) break;
         }
+        if (top() == shown.get()) step(1);
       }
       if (shown && top() == shown.get()) {
         noCloseButton.insert(name);
@@ -163,7 +183,8 @@ class EveryWayIn : public WorldTest {
   bool closesScreen(const std::string& screen, std::string_view button) {
     // Screens whose close button is named like any other.
     static const std::set<std::string, std::less<>> kClosedByButton1 = {
-        "layer_hall_customer_service", "layer_hall_upgrade_account", "layer_hall_phone_bind"};
+        "layer_hall_customer_service", "layer_hall_upgrade_account", "layer_hall_phone_bind",
+        "layer_hall_complain"};
     if (button == "Button_1" && kClosedByButton1.contains(screen)) return true;
     const auto learned = closers.find(screen);
     return learned != closers.end() && learned->second.contains(std::string(button));
@@ -283,7 +304,8 @@ class EveryWayIn : public WorldTest {
   /// that it is not open), closes it and checks that nothing is left. Twice, for what a first
   /// visit keeps.
   template <class Push>
-  void expectOpens(const Push& push, std::string_view name, bool outlastsScenes = false) {
+  void expectOpens(const Push& push, std::string_view name, bool outlastsScenes = false,
+                   const std::function<void()>& playThrough = {}) {
     SCOPED_TRACE(name);
     global = outlastsScenes;
     const std::string expected = layerNameOf(name);
@@ -297,6 +319,7 @@ class EveryWayIn : public WorldTest {
         EXPECT_EQ(toast(), kNotOpen);
       } else {
         EXPECT_EQ(topName(), expected);
+        if (playThrough) playThrough();
         closeDownTo(below);
       }
       EXPECT_EQ(top(), below.get());
@@ -340,6 +363,35 @@ TEST_F(EveryWayIn, TheAgent) {
   EXPECT_EQ(ledTo("btn_bank"), "layer_bank_main");
   for (const char* hidden : {"btn_shop", "btn_customer", "btn_homepage", "btn_rank"})
     EXPECT_EQ(ledTo(hidden), "") << hidden;
+}
+
+TEST_F(EveryWayIn, TheHubsButtonsOnEachOfItsTabs) {
+  enterAsGuest();
+  const Weak<UIBase> hall = top();
+  constexpr std::string_view kHub = "layer_activity_main";
+  for (int tab = 0; tab < 8; ++tab) {
+    const std::string tabButton = fmt::format("switch_{}", tab);
+    const auto openTab = [&] {
+      closeDownTo(hall);
+      press("btn_huodong");
+      scrollIntoView(tabButton);
+      press(tabButton);
+    };
+    openTab();
+    ASSERT_EQ(topName(), kHub);
+    for (const std::string& button : buttonsOfTop()) {
+      if (button.starts_with("switch_")) continue;
+      if (topName() != kHub) openTab();
+      followCleanly(button, tabButton);
+      openTab();
+    }
+  }
+  closeDownTo(hall);
+  EXPECT_THAT(noCloseButton, testing::IsEmpty());
+  EXPECT_THAT(screensSeen(),
+              testing::IsSupersetOf({"layer_reg_giveAwayCoins", "layer_activity_viptequan",
+                                     "layer_hall_complain", "layer_bet_rebate", "layer_rank_lh",
+                                     "layer_daySignIn", "layer_relieve", "layer_share"}));
 }
 
 TEST_F(EveryWayIn, TheGuidesButtonsOpenTheirScreensAndItGoesOnToItsEnd) {
@@ -390,7 +442,14 @@ TEST_F(EveryWayIn, TheStartUpPopUpsFollowOneAnotherToTheSignIn) {
 TEST_F(EveryWayIn, EachPushThatOpensAScreen) {
   sandbox.feature<sandbox::Hall>().openEveryActivity();
   enterAs(sandbox::Accounts::kReadyName, sandbox::Accounts::kReadyPassword);
-  expectOpens(notify_fllm_amount{.reward = 88'000}, "LayerActivityFllmMain");
+  // The top-up packet has no close: the player picks a packet and collects it.
+  expectOpens(notify_fllm_amount{.reward = 88'000}, "LayerActivityFllmMain", false, [this] {
+    sandbox::Welfare::grantPacket(account());
+    press("packet_touch");
+    step(2);
+    press("CollectButton_2");
+    until([this] { return topName() == "layer_activity_fllm_rusult"; }, 10, "the packet's sum");
+  });
   expectOpens(notify_get_manghe{}, "layer_SurpBlindBoxAct");
   expectOpens(notify_christmas_countdown{}, "LayerChristmasYearGet", /*outlastsScenes=*/true);
   expectOpens(notify_christmas_reward{.get_money = 50'000}, "LayerChristmasYearResult",

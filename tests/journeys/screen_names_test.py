@@ -40,6 +40,7 @@ def opened_names(text):
             names.add(constants[argument])
     # Buttons that lead to a screen, wired from a table or a helper.
     names.update(re.findall(r'\b(?:offer|leadTo)\("\w+", "(\w+)"\)', text))
+    names.update(re.findall(r'\bOffer\{"\w+", "(\w+)"\}', text))
     if "MenuEntry" in text:
         names.update(re.findall(r'\{"\w+", "(\w+)"\}', text))
     return names
@@ -76,8 +77,11 @@ class ScreenNames(unittest.TestCase):
             ui().popUp("LayerA", uiac::ac3, then(&Chain::next));
             ui().pushOnTopLayer(shown ? "LayerB" : "LayerC", uiac::ac1, text("not_a_screen"));
             offer("btn_x", "LayerD");
+            constexpr std::array kOffers{Offer{"btn_y", "LayerE"}};
         """
-        self.assertEqual(opened_names(text), {"layer_claim", "LayerA", "LayerB", "LayerC", "LayerD"})
+        self.assertEqual(
+            opened_names(text), {"layer_claim", "LayerA", "LayerB", "LayerC", "LayerD", "LayerE"}
+        )
 
 
 if __name__ == "__main__":
