@@ -381,7 +381,6 @@ TEST_F(EveryWayIn, TheHubsButtonsOnEachOfItsTabs) {
     ASSERT_EQ(topName(), kHub);
     for (const std::string& button : buttonsOfTop()) {
       if (button.starts_with("switch_")) continue;
-      if (topName() != kHub) openTab();
       followCleanly(button, tabButton);
       openTab();
     }
@@ -406,7 +405,8 @@ TEST_F(EveryWayIn, TheGuidesButtonsOpenTheirScreensAndItGoesOnToItsEnd) {
     step(1);
   }
   EXPECT_EQ(topName(), kHall);
-  EXPECT_THAT(screensSeen(), testing::IsSupersetOf({"layer_reg_giveAwayCoins", "layer_shop"}));
+  EXPECT_THAT(screensSeen(), testing::IsSupersetOf(
+                                 {"layer_reg_giveAwayCoins", "layer_shop", "layer_activity_main"}));
   EXPECT_EQ(server().received<set_newguidestate>().size(), 1u);
 }
 
@@ -443,13 +443,15 @@ TEST_F(EveryWayIn, EachPushThatOpensAScreen) {
   sandbox.feature<sandbox::Hall>().openEveryActivity();
   enterAs(sandbox::Accounts::kReadyName, sandbox::Accounts::kReadyPassword);
   // The top-up packet has no close: the player picks a packet and collects it.
-  expectOpens(notify_fllm_amount{.reward = 88'000}, "LayerActivityFllmMain", false, [this] {
-    sandbox::Welfare::grantPacket(account());
-    press("packet_touch");
-    step(2);
-    press("CollectButton_2");
-    until([this] { return topName() == "layer_activity_fllm_rusult"; }, 10, "the packet's sum");
-  });
+  expectOpens(notify_fllm_amount{.reward = 88'000}, "LayerActivityFllmMain",
+              /*outlastsScenes=*/false, [this] {
+                sandbox::Welfare::grantPacket(account());
+                press("packet_touch");
+                step(2);
+                press("CollectButton_2");
+                until([this] { return topName() == "layer_activity_fllm_rusult"; }, 10,
+                      "the packet's sum");
+              });
   expectOpens(notify_get_manghe{}, "layer_SurpBlindBoxAct");
   expectOpens(notify_christmas_countdown{}, "LayerChristmasYearGet", /*outlastsScenes=*/true);
   expectOpens(notify_christmas_reward{.get_money = 50'000}, "LayerChristmasYearResult",
