@@ -2,9 +2,9 @@
 #include "services/config/settings.h"
 #include "services/session/user_data.h"
 #include "ui/common_func.h"
+#include "ui/photo_toast.h"
 #include "ui/screen_registry.h"
 #include "ui/share_poster.h"
-#include "views/download/photo_toast.h"
 #include "views/download/screens.h"
 
 namespace pemo {
