@@ -22,6 +22,8 @@ Figures screensFigures() {
     return seconds;
   };
 
+  // The shared dialog frame and fonts are warm by the time a player opens a screen of their own.
+  visit("LayerGuestTips");
   // The first opening also reads and decodes the screen's layout and pictures.
   std::pair<double, std::string> slowestFirst;
   std::pair<double, std::string> slowest;

@@ -54,6 +54,11 @@ void spinTheWheel(World& world, const Shoot& shoot) {
   shoot("slowing_down");
   world.step(2.2);
   shoot("prize");
+  // The day's free spin is used up: the page offers to invite friends for more.
+  world.step(2);
+  world.tap("btn_turn");
+  world.settle();
+  shoot("no_free_spins");
 }
 
 void openTheBlindBox(World& world, const Shoot& shoot) {
@@ -94,6 +99,12 @@ void drawRelief(World& world, const Shoot& shoot) {
   world.tap("getBtn");
   world.step(0.2);
   shoot("drawn");
+  // Back above the floor, the player is refused.
+  world.sandbox.accounts.ready().role.money = 1'000'000;
+  world.step(2);
+  world.tap("getBtn");
+  world.settle();
+  shoot("refused");
 }
 
 }  // namespace

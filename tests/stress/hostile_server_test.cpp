@@ -1,5 +1,7 @@
-// The server sends every record that it has, with random and extreme fields and cut short, while
-// the player taps about. The client may log errors; it must not crash, hang or touch bad memory.
+// The server sends every record that it has, with random and extreme fields and cut short, most
+// often those that the place listens for, while the player taps about. The client may log errors;
+// it must not crash, hang or touch bad memory, and once the place is closed it must hold no more
+// nodes or textures than before.
 
 #include <gtest/gtest.h>
 
@@ -67,57 +69,76 @@ class Forger {
   double extremeShare_ = 0;
 };
 
+// A brief round ends after this many messages, or this many fresh starts, as in a slot, where most
+// forged records end the game.
+constexpr std::size_t kBriefMessages = 100;
+constexpr int kBriefVisits = 3;
+
 class HostileServer : public testing::TestWithParam<Place> {
  protected:
-  /// A ban or a fatal message ends the app and other messages lead elsewhere, so start afresh.
-  void stayInPlace(std::uint64_t seed) {
-    if (world && !world->app().hasExited() && GetParam().isThere(*world) &&
-        world->context().net.isConnected())
-      return;
-    world.emplace(WorldOptions{.seed = seed});
-    GetParam().reach(*world);
-    world->context().net.checkConnectStatus();
-    world->settle();
+  bool isInPlace() {
+    return visit && !visit->world().app().hasExited() && visit->isThere() &&
+           visit->world().context().net.isConnected();
   }
 
-  std::optional<World> world;
+  /// A ban or a fatal message ends the app and other messages lead elsewhere, so start afresh.
+  void startAfresh(RandomSource& random) {
+    if (visit) visit->expectNothingLeft(Visit::Server::forging);
+    visit.emplace(GetParam(), random.bits());
+    ++visits;
+    visit->world().context().net.checkConnectStatus();
+    visit->world().settle();
+  }
+
+  std::optional<Visit> visit;
+  int visits = 0;
 };
 
 TEST_P(HostileServer, BreaksNothing) {
-  constexpr int kPasses = 4;
   std::vector<const RecordInfo*> everything;
-  std::vector<const RecordInfo*> local;  // Those that are named after the place.
   for (const RecordInfo& record : allRecords()) {
-    if (record.sender != Sender::server) continue;
-    everything.push_back(&record);
-    if (record.name.find(GetParam().name) != record.name.npos) local.push_back(&record);
+    if (record.sender == Sender::server) everything.push_back(&record);
   }
 
-  forEachSeed([&](std::uint64_t seed) {
+  forEachSeed([&](std::uint64_t seed, Round round) {
     RandomSource random(seed);
     Forger forger(random);
-    const auto send = [&](const RecordInfo* record) {
-      world->server().pushBytes(serverPacket(forger.message(*record)));
-      world->driver().frame();
-    };
-    world.reset();
-    for (int pass = 0; pass < kPasses; ++pass) {
-      for (const RecordInfo* record : everything) {
-        stayInPlace(seed);
-        if (random.chance(0.15)) {
-          // Half of the player's requests get a forged answer only.
-          world->server().faults.muted = random.chance(0.5);
-          RandomPlayer(*world, random).tapSomething();
-          world->step(0.1);
-          world->server().faults.muted = false;
-          send(random.pick(local.empty() ? everything : local));
-          world->context().busy.LoadingUIMgr.closeAll();
-          world->step(random.real(0, 2));
-          world->app().stage.renderer().buildFrame();
-        }
-        send(record);
+    visit.reset();
+    visits = 0;
+    // A full round sends every record in a random order, each followed by a record of the place's
+    // own or any other; a brief one sends a sample of those.
+    std::vector<const RecordInfo*> order = everything;
+    random.shuffle(order);
+    const std::size_t count = round == Round::full ? 2 * order.size() : kBriefMessages;
+    for (std::size_t sent = 0; sent < count; ++sent) {
+      if (!isInPlace()) {
+        if (round == Round::brief && visits == kBriefVisits) break;
+        startAfresh(random);
       }
+      World& world = visit->world();
+      const auto send = [&](const RecordInfo& record) {
+        world.server().pushBytes(serverPacket(forger.message(record)));
+        world.driver().frame();
+      };
+      const auto ownOrAny = [&] {
+        return random.pick(random.chance(0.5) ? visit->ownRecords() : everything);
+      };
+      if (random.chance(0.15)) {
+        // Half of the player's requests get a forged answer only, most often one of those that
+        // the place listens for.
+        world.server().faults.muted = random.chance(0.5);
+        RandomPlayer(world, random).tapSomething();
+        world.step(0.1);
+        world.server().faults.muted = false;
+        send(*(random.chance(0.8) ? random.pick(visit->ownRecords()) : random.pick(everything)));
+        world.context().busy.LoadingUIMgr.closeAll();
+        world.step(random.real(0, 2));
+        world.app().stage.renderer().buildFrame();
+      }
+      const bool inOrder = round == Round::full && sent % 2 == 0;
+      send(*(inOrder ? order[sent / 2] : ownOrAny()));
     }
+    visit->expectNothingLeft(Visit::Server::forging);
   });
 }
 

@@ -1,6 +1,8 @@
 // A player who taps, drags and types at random, presses the back key, switches apps and loses the
-// connection. The client must catch no error, and never stay deaf to touches.
+// connection. The client must catch no error and never stay deaf to touches; once the place is
+// closed it holds no more than before, and it shows the coins that the server counts.
 
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 #include "engine/widgets/widget.h"
@@ -9,9 +11,13 @@
 namespace pemo {
 namespace {
 
-constexpr double kRoundSeconds = 15 * 60;
+/// Of play, in a brief round and in a full one.
+constexpr double kBriefSeconds = 45;
+constexpr double kFullSeconds = 15 * 60;
 /// Longer than any run of animations that locks the controls.
 constexpr double kLongestDeafSeconds = 90;
+/// Away from the place for longer, the player starts afresh in it.
+constexpr double kLongestAwaySeconds = 10;
 
 void doSomething(World& world, RandomSource& random) {
   RandomPlayer player(world, random);
@@ -45,8 +51,11 @@ void waitUntilAButtonWorks(World& world, RandomSource& random) {
   const RandomPlayer player(world, random);
   for (double waited = 0; std::ranges::none_of(player.reachable(), &Widget::isButton);
        waited += 0.25) {
-    require(waited < kLongestDeafSeconds, "no button takes a touch in {}",
-            world.driver().tree().dump());
+    const auto& history = world.app().log.history();
+    require(waited < kLongestDeafSeconds, "no button takes a touch in {}\nafter\n{}",
+            world.driver().tree().dump(),
+            fmt::join(history.end() - std::min<std::ptrdiff_t>(std::ssize(history), 30),
+                      history.end(), "\n"));
     world.step(0.25);
   }
 }
@@ -54,23 +63,32 @@ void waitUntilAButtonWorks(World& world, RandomSource& random) {
 class RestlessPlayer : public testing::TestWithParam<Place> {};
 
 TEST_P(RestlessPlayer, BreaksNothing) {
-  forEachSeed([](std::uint64_t seed) {
+  forEachSeed([](std::uint64_t seed, Round round) {
     RandomSource random(seed);
-    std::optional<World> world;
+    std::optional<Visit> visit;
     double secondsAway = 0;
-    for (double played = 0; played < kRoundSeconds;) {
-      if (!world || world->app().hasExited() || secondsAway > 40) {
-        GetParam().reach(world.emplace(WorldOptions{.seed = random.bits()}));
+    const double roundSeconds = round == Round::full ? kFullSeconds : kBriefSeconds;
+    for (double played = 0; played < roundSeconds;) {
+      if (!visit || visit->world().app().hasExited() || secondsAway > kLongestAwaySeconds) {
+        if (visit) visit->expectNothingLeft(Visit::Server::honest);
+        visit.emplace(GetParam(), random.bits());
+        secondsAway = 0;
+        // Such as the marquee, which the registry holds for the notices and nobody pushes.
+        if (!visit->offersAButton())
+          GTEST_SKIP() << "it has no button, so there is nothing to play";
       }
-      const double start = world->clock.elapsed();
-      doSomething(*world, random);
-      if (!world->app().hasExited()) waitUntilAButtonWorks(*world, random);
-      ASSERT_THAT(world->faults(), testing::IsEmpty());
+      World& world = visit->world();
+      const double start = world.clock.elapsed();
+      doSomething(world, random);
+      if (!world.app().hasExited()) waitUntilAButtonWorks(world, random);
+      ASSERT_THAT(world.faults(), testing::IsEmpty());
 
-      const double taken = world->clock.elapsed() - start;
-      secondsAway = GetParam().isThere(*world) ? 0 : secondsAway + taken;
+      const double taken = world.clock.elapsed() - start;
+      secondsAway = visit->isThere() ? 0 : secondsAway + taken;
       played += taken;
     }
+    visit->expectNothingLeft(Visit::Server::honest);
+    EXPECT_THAT(visit->world().faults(), testing::IsEmpty());
   });
 }
 

@@ -14,7 +14,7 @@ inline Node& addDownloadTile(World& world, const std::string& tag, int place = 0
   constexpr int kAboveScreens = 10;
   Node& tile = world.app().stage.scene().add().setName(tag).setZOrder(kAboveScreens);
   tile.setSize({280, 200})
-      .setPosition(Vec2(90 + place % kColumns * 290, 400 - place / kColumns * 255));
+      .setPosition(Vec2(90 + place % kColumns * 290, 410 - place / kColumns * 230));
   Node& art = tile.add<Sprite>(fmt::format("res/hall/main/tiles/{}.png", tag)).setName("art");
   art.setTint(Color::rgb(0x969696)).setPosition(tile.getMidPos());
 

@@ -1,6 +1,7 @@
 #include "tests/support/seat_game.h"
 
 #include "games/framework/audio_base.h"
+#include "games/framework/frame_cover.h"
 #include "games/game_mgr.h"
 
 namespace pemo::seat_game {
@@ -21,7 +22,7 @@ std::vector<std::string> GameMain::preloadPlist() const {
 }
 
 void GameMain::onCreate() {
-  createCOM<UIPlayer>();
+  coverFrame(createCOM<UIPlayer>().findNode("bg"));
   loadGameTop();
   post(game_event::onEnterRoom{});
 }

@@ -6,6 +6,7 @@
 
 #include "base/clock.h"
 #include "games/game_mgr.h"
+#include "ui/frame_veil.h"
 
 namespace pemo {
 
@@ -39,6 +40,7 @@ void GameCOM::loadLayoutByPath(std::string_view path, Node* parent) {
   const double began = context().clock.elapsed();
   root_ = (parent ? *parent : game_.getRoot()).addChild(ReadUI(context().stage, path));
   if (!parent) game_.doLayout(*root_);
+  veilWholeFrame(*root_);
   BindUIToObject(*root_);
   AutoRegBtnEvent(getCOMName());
   context().log.debug("加载界面耗时:{:.2f}", context().clock.elapsed() - began);

@@ -12,6 +12,7 @@
 #include "services/network/net_mgr.h"
 #include "services/session/user_data.h"
 #include "ui/boxes/boxes.h"
+#include "ui/frame_veil.h"
 #include "ui/game_notice_mgr.h"
 
 namespace pemo::queen {
@@ -81,8 +82,9 @@ void QueenScene::wireCornerButtons() {
     });
   };
   onClick("Button_close", [this] { flow_->leave(); });
-  onClick("Button_help", [this] { add<QueenRule>(context()).setZOrder(kDialogZ); });
-  onClick("Button_set", [this] { add<QueenSetting>(context(), state_).setZOrder(kDialogZ); });
+  onClick("Button_help", [this] { veilWholeFrame(add<QueenRule>(context()).setZOrder(kDialogZ)); });
+  onClick("Button_set",
+          [this] { veilWholeFrame(add<QueenSetting>(context(), state_).setZOrder(kDialogZ)); });
 }
 
 void QueenScene::post(GameEvent event) {

@@ -19,10 +19,12 @@ template <class Entry, class Fill>
 void fillRows(ListView& list, const Node& rowTemplate, std::vector<Entry> entries, Fill fill) {
   constexpr std::size_t kFirstScreenful = 10;
   list.stopTimer(Timer::kDefaultTag);
+  // Most rows are made in later frames, and the template may be one of the rows that go now.
+  std::shared_ptr<const Node> model = rowTemplate.clone();
   list.removeAllItems();
   const std::size_t count = entries.size();
-  const auto makeRow = [&rowTemplate, entries = std::move(entries), fill](std::size_t index) {
-    auto row = rowTemplate.clone();
+  const auto makeRow = [model, entries = std::move(entries), fill](std::size_t index) {
+    auto row = model->clone();
     fill(row->show(), entries[index], index);
     return row;
   };

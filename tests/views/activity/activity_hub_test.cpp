@@ -4,6 +4,8 @@
 #include "protocol/records/task.h"
 #include "protocol/records/vip.h"
 #include "protocol/records/welfare.h"
+#include "services/events/event_tag.h"
+#include "services/events/msg_event.h"
 #include "services/session/user_data.h"
 #include "tests/support/world_test.h"
 #include "ui/ui_mgr.h"
@@ -139,8 +141,18 @@ TEST_F(ActivityHub, ARefusedDrawSaysSoAndKeepsTheRows) {
   tapRow(0, "Button_get");
   settle();
   EXPECT_EQ(toast(), "领取奖励失败");
+  EXPECT_THAT(server().received<req_game_task_list>(), SizeIs(1));  // Nothing is asked again.
   EXPECT_TRUE(
       hub().findNode<ListView>("ListView_1").item(0).findNode<Widget>("Button_get").isEnabled());
+
+  // A claim lost with the line: the button comes back with it.
+  server().ignore<req_game_task_draw>();
+  tapRow(0, "Button_get");
+  settle();
+  const auto& claim = hub().findNode<ListView>("ListView_1").item(0).findNode<Widget>("Button_get");
+  EXPECT_FALSE(claim.isEnabled());
+  context().events.sendEvent(event::reconnect_success{});
+  EXPECT_TRUE(claim.isEnabled());
 }
 
 TEST_F(ActivityHub, AGameTaskClosesTheHubAndOpensThatGamesRooms) {

@@ -177,5 +177,16 @@ TEST_F(BlindBox, TheResultPageSavesOnePosterAndTriesAgainAfterARefusal) {
   EXPECT_EQ(photos(), 2u);
 }
 
+TEST_F(BlindBox, WithoutAShareAddressTheResultPageMakesNoCodeOrPoster) {
+  context().settings.SHARE_URL.clear();
+  open("layer_SurpBlindBoxRusult");
+  EXPECT_TRUE(isVisible("Text_noLink"));
+  EXPECT_THAT(context().ui.getLayerByName(kResult)->findNode("Image_qrcodeNode").children(),
+              IsEmpty());
+  tap("ljyq");
+  EXPECT_EQ(toast(), "分享功能暂未就绪，请稍后再试");
+  EXPECT_EQ(photos(), 0u);
+}
+
 }  // namespace
 }  // namespace pemo

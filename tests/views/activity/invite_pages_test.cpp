@@ -3,6 +3,8 @@
 #include "engine/widgets/loading_bar.h"
 #include "protocol/records/task.h"
 #include "protocol/records/vip.h"
+#include "services/events/event_tag.h"
+#include "services/events/msg_event.h"
 #include "services/session/user_data.h"
 #include "tests/support/world_test.h"
 #include "ui/ui_mgr.h"
@@ -75,6 +77,13 @@ TEST_F(InvitePages, TheShareRewardIsPaidOnceAndEachPressWaitsForItsReply) {
   step(2);
   tap("btn_get");
   EXPECT_EQ(toast(), "您已领取过该奖励！");
+
+  // A claim lost with the line: the button comes back with it.
+  server().ignore<wx_share_req>();
+  tap("btn_get");
+  EXPECT_FALSE(driver().isEnabled("btn_get"));
+  context().events.sendEvent(event::reconnect_success{});
+  EXPECT_TRUE(driver().isEnabled("btn_get"));
 }
 
 TEST_F(InvitePages, BothPagesCopyTheLinkAndSaveAPosterWithIt) {

@@ -3,6 +3,8 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/scroll_view.h"
 #include "sandbox/features/activities.h"
+#include "services/events/event_tag.h"
+#include "services/events/msg_event.h"
 #include "tests/support/world_test.h"
 #include "ui/ui_mgr.h"
 #include "views/activity/wheel/wheel_spin.h"
@@ -112,6 +114,21 @@ TEST_F(PrizeWheel, EveryRefusalIsShownAndLeavesTheWheelStill) {
   EXPECT_EQ(text("Text_cont"), "免费抽奖次数已用完，成功邀请好友注册抽奖次数即可+1，每日限2次哦！");
   tap("Button_sure");
   EXPECT_TRUE(isVisible("layer_activity_viptequan"));
+}
+
+TEST_F(PrizeWheel, ADrawLostWithTheLineGivesTheButtonBackWithIt) {
+  open("LayerTurntable");
+  server().ignore<req_zhuanpan_start>();
+  tap("btn_turn");
+  EXPECT_FALSE(isVisible("btn_turn"));
+  context().events.sendEvent(event::reconnect_success{});
+  EXPECT_TRUE(isVisible("btn_turn"));
+  // A spin that runs keeps its button hidden.
+  answer(1, 3);
+  tap("btn_turn");
+  step(1);
+  context().events.sendEvent(event::reconnect_success{});
+  EXPECT_FALSE(isVisible("btn_turn"));
 }
 
 TEST_F(PrizeWheel, AClosedWheelRefusesAtOnce) {

@@ -98,5 +98,14 @@ TEST_F(TopUpPacket, ARefusedClaimClosesWithoutAResult) {
   EXPECT_FALSE(isOpen("layer_activity_fllm_rusult"));
 }
 
+TEST_F(TopUpPacket, WithoutAShareAddressTheResultPageShowsNoCode) {
+  context().settings.SHARE_URL.clear();
+  open("LayerActivityFllmRusult");
+  EXPECT_TRUE(isVisible("Text_noLink"));
+  EXPECT_THAT(
+      context().ui.getLayerByName("layer_activity_fllm_rusult")->findNode("Image_1").children(),
+      IsEmpty());
+}
+
 }  // namespace
 }  // namespace pemo

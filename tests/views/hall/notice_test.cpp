@@ -1,3 +1,4 @@
+#include "engine/stage.h"
 #include "services/config/settings.h"
 #include "tests/support/rooms.h"
 #include "tests/support/world_test.h"
@@ -33,13 +34,15 @@ TEST_F(Marquee, PlaysByPriorityWithoutInterruptingAndThenHides) {
   context().notice.addNotice({"低", 0});
   context().notice.addNotice({"高", 5});
   context().notice.addNotice({"也\n高", 5});
+  // Over the login page the bar itself keeps out of sight; the marquee plays on all the same.
+  const Node& marquee = *driver().find("game_notice")->children().front();
 
   std::vector<std::string> lines;
   until(
       [&] {
         const std::string line = text("notice_line");
         if (lines.empty() || lines.back() != line) lines.push_back(line);
-        return !isVisible("Image_guangbo");
+        return !marquee.isVisible();
       },
       90);
   EXPECT_THAT(lines, testing::ElementsAre("Pemo电玩唯一官网：https://a.test/get/%20app,1", "高",
@@ -50,9 +53,10 @@ TEST_F(Marquee, KeepsToTheEdgeOverADialogOrAGame) {
   const auto bar = [this] { return driver().find("Image_guangbo")->boundingBox(); };
   toHall();
   const Rect inHall = bar();
-  tap("btn_bank");
-  const Node& title = *driver().find("layer_bank_main/Text_title");
-  EXPECT_GT(bar().y, title.toWorld(title.size().at({0, 1})).y);
+  tap("btn_set");
+  const Node& plaque = *driver().find("layer_hall_setting/title_plaque");
+  EXPECT_TRUE(isVisible("Image_guangbo"));
+  EXPECT_GT(bar().y, plaque.toWorld(plaque.size().at({0, 1})).y);
   EXPECT_LT(bar().y + bar().height / 2, 750);
   context().ui.closeLayer();
   step(1);
@@ -62,6 +66,45 @@ TEST_F(Marquee, KeepsToTheEdgeOverADialogOrAGame) {
   enterRoom(*this, 541);
   context().notice.addNotice({"好", 0});
   EXPECT_LT(bar().x + bar().width, 30);
+}
+
+TEST(MarqueeOverScreens, HidesWhileAScreenReachesTheTopEdgeAndReturnsAfter) {
+  struct Case {
+    Size frame;
+    const char* screen;
+    bool shown;
+  };
+  const Case cases[] = {
+      {{1334, 750}, "LayerTreasureMain", false},  // a page that fills the screen
+      {{1334, 750}, "LayerBankMain", false},      // its title plaque rises into the strip
+      {{1024, 768}, "LayerBankMain", true},       // a taller frame leaves room above it
+      {{2340, 1080}, "LayerHallSetting", true},
+  };
+  for (const auto& [frame, screen, shown] : cases) {
+    SCOPED_TRACE(screen);
+    World world({.frame = frame});
+    world.toHall();
+    ASSERT_TRUE(world.isVisible("Image_guangbo"));
+    world.open(screen);
+    EXPECT_EQ(world.isVisible("Image_guangbo"), shown);
+    world.context().ui.closeLayer();
+    world.step(1);
+    EXPECT_TRUE(world.isVisible("Image_guangbo"));
+    EXPECT_THAT(world.faults(), testing::IsEmpty());
+  }
+}
+
+TEST(MarqueeInAGame, RidesInTheBarThatA43FrameLeavesAboveTheGame) {
+  World world({.frame = {1024, 768}});
+  world.toHall();
+  enterRoom(world, 531);
+  world.context().notice.addNotice({"好", 0});
+  world.step(1);
+  const Rect frame = world.app().stage.viewport().frameBox();
+  const Rect bar = world.driver().find("Image_guangbo")->boundingBox();
+  EXPECT_GE(bar.y, world.app().stage.visibleSize().height);
+  EXPECT_LT(bar.centre().y, frame.top());
+  EXPECT_THAT(world.faults(), testing::IsEmpty());
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <array>
+#include <deque>
 
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
@@ -10,6 +11,7 @@
 #include "protocol/records/task.h"
 #include "protocol/records/vip.h"
 #include "protocol/records/welfare.h"
+#include "services/events/event_tag.h"
 #include "services/events/msg_event.h"
 #include "services/network/net_mgr.h"
 #include "services/session/user_data.h"
@@ -87,6 +89,7 @@ class LayerActivityMain final : public UIBase {
     showLink();
     net().sendSyn(req_invite_time_out2{}, this, &LayerActivityMain::notify_invite_time_out);
     net().sendSyn(req_get_red_point{}, this, &LayerActivityMain::notifyGetRedpoint);
+    events().regEvent<event::reconnect_success>(this, &LayerActivityMain::rearmClaims);
   }
 
  private:
@@ -184,7 +187,8 @@ class LayerActivityMain final : public UIBase {
     row.findNode("Button_end")
         .setVisible(task.status != hub::kRewardReady && task.status != hub::kInProgress);
     regEvent(get, [this, &get, id = task.task_id] {
-      get.setUsable(false);  // One press, one claim: the reply rebuilds the rows.
+      get.setUsable(false);  // One press, one claim: until the reply.
+      claiming_.emplace_back(get);
       net().sendSyn(req_game_task_draw{.task_id = id}, this,
                     &LayerActivityMain::notify_game_task_draw);
     });
@@ -194,15 +198,35 @@ class LayerActivityMain final : public UIBase {
     });
   }
 
+  /// Claims that a lost connection swallowed get no reply; their buttons come back with the line.
+  void rearmClaims() {
+    for (const Weak<Button>& pressed : claiming_) {
+      if (pressed) pressed->setUsable(true);
+    }
+    claiming_.clear();
+  }
+
   void notify_game_task_draw(const pemo::notify_game_task_draw& reply) {
-    toastText(reply.status == 0 ? fmt::format("恭喜您获得{}金币！", reply.score) : "领取奖励失败");
-    // The rows come again either way, which also gives a refused row its button back.
-    req_game_task_list();
+    Weak<Button> pressed;
+    if (!claiming_.empty()) {
+      pressed = claiming_.front();
+      claiming_.pop_front();
+    }
+    if (reply.status != 0) {
+      toastText("领取奖励失败");
+      // The rows stand as they were; the refused one may be tried again.
+      if (pressed) pressed->setUsable(true);
+      return;
+    }
+    toastText(fmt::format("恭喜您获得{}金币！", reply.score));
+    req_game_task_list();  // Its reply rebuilds the rows.
   }
 
   std::optional<int> firstTab_;
   std::optional<std::string> link_;
   const Node* rowTemplate_ = nullptr;
+  /// The claim buttons pressed, in the order in which their replies come.
+  std::deque<Weak<Button>> claiming_;
 };
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "engine/widgets/list_view.h"
 #include "protocol/records/task.h"
 #include "protocol/records/vip.h"
+#include "services/events/event_tag.h"
+#include "services/events/msg_event.h"
 #include "services/network/net_mgr.h"
 #include "ui/screen_registry.h"
 #include "ui/share_poster.h"
@@ -57,6 +59,8 @@ class LayerActivityViptequan final : public UIBase {
     invite_->wirePoster("Button_wx");
     invite_->wirePoster("Button_url");
     net().sendSyn(req_invite_time_out2{}, this, &LayerActivityViptequan::notify_invite_time_out);
+    // A claim that a lost connection swallowed gets no reply; the button comes back with the line.
+    events().regEvent<event::reconnect_success>(this, &LayerActivityViptequan::rearm);
   }
 
  private:
@@ -84,8 +88,10 @@ class LayerActivityViptequan final : public UIBase {
              });
   }
 
+  void rearm() { node<Button>("btn_get").setUsable(true); }
+
   void notify_wx_share(const pemo::notify_wx_share& reply) {
-    node<Button>("btn_get").setUsable(true);
+    rearm();
     toastText(reply.money == 0 ? "您已领取过该奖励！"
                                : fmt::format("恭喜您获得{}金币！", reply.money));
   }

@@ -5,6 +5,8 @@
 #include "engine/widgets/scroll_view.h"
 #include "protocol/records/prize_wheel.h"
 #include "services/audio/audio_mgr.h"
+#include "services/events/event_tag.h"
+#include "services/events/msg_event.h"
 #include "services/network/net_event.h"
 #include "services/network/net_mgr.h"
 #include "ui/boxes/boxes.h"
@@ -46,6 +48,8 @@ class LayerTurntable final : public UIBase {
           .setText(*wheel::prizeText(item));
     }
     messages().regEvent(this, &LayerTurntable::notify_zhuanpan_record);
+    // A draw that a lost connection swallowed gets no reply; the button comes back with the line.
+    events().regEvent<event::reconnect_success>(this, &LayerTurntable::rearm);
     ticker_.emplace(
         node<ScrollView>("ScrollView_1"), node("listCell"),
         WinnerTicker::Geometry{.rowHeight = kRowHeight,
@@ -63,6 +67,10 @@ class LayerTurntable final : public UIBase {
  private:
   Node& disc() const { return node("mask"); }
   Button& turnButton() const { return node<Button>("btn_turn"); }
+
+  void rearm() {
+    if (!spinning_) turnButton().show();
+  }
 
   void turn() {
     if (state_ && state_->result == 0) return toastText("不能抽奖");
@@ -122,6 +130,7 @@ class LayerTurntable final : public UIBase {
   }
 
   void runTurnAction(int item) {
+    spinning_ = true;
     node<Button>("close_btn").setUsable(false);
     audio().playEffect("res/sound/startTurntable");
     const wheel::SpinTurns turns = wheel::spinTurns(disc().rotation(), item);
@@ -130,6 +139,7 @@ class LayerTurntable final : public UIBase {
          act::rotateBy(kRunSeconds, turns.run),
          act::rotateBy(kSlowDownSeconds, turns.slowDown, ease::powerIn(kSlowDownRate)),
          act::call([this, item] {
+           spinning_ = false;
            node<Button>("close_btn").setUsable(true);
            turnButton().show();
            turnButton().setUsable(true);
@@ -150,6 +160,7 @@ class LayerTurntable final : public UIBase {
   std::optional<pemo::notify_zhuanpan_info2> state_;
   std::deque<zhuanpan_record> winners_;  ///< Newest first.
   std::optional<WinnerTicker> ticker_;
+  bool spinning_ = false;
 };
 
 }  // namespace
