@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "sandbox/daily_count.h"
 #include "sandbox/features/mail.h"
 #include "sandbox/weighted_draw.h"
 
@@ -43,17 +44,8 @@ std::string masked(std::string_view name) {
   return std::string(name.substr(0, first)) + "***";
 }
 
-std::int64_t today(const Clock& clock) { return clock.now() / kDay; }
-
-/// Today's count under `key`, which starts again each day.
-int countToday(const Account& account, const Clock& clock, const std::string& key) {
-  return account.saved.get(key + "On", std::int64_t{0}) == today(clock) ? account.saved.get(key, 0)
-                                                                        : 0;
-}
-void addToday(Account& account, const Clock& clock, const std::string& key) {
-  const int count = countToday(account, clock, key) + 1;
-  account.saved.set(key, count).set(key + "On", today(clock));
-}
+/// The wheel's spins of the day.
+constexpr DailyCount kSpins{"wheelSpins", "wheelSpinsOn"};
 
 }  // namespace
 
@@ -93,7 +85,7 @@ notify_zhuanpan_info2 Activities::wheelInfo() const {
 
 void Activities::spin(Connection& client, const req_zhuanpan_start&) {
   Account& player = client.player();
-  const int spun = countToday(player, sandbox_.clock, "wheelSpins");
+  const int spun = kSpins.of(player, sandbox_.clock);
   const int refusal = !open_                         ? kEventOver
                       : player.role.agent_level != 0 ? kAgent
                       : spun >= kSpinsADay           ? kSpinsUsedUp
@@ -106,7 +98,7 @@ void Activities::spin(Connection& client, const req_zhuanpan_start&) {
   if (!player.addMoney(wheelPrize(item))) {
     return client.send(notify_zhuanpan_reward{.result = kEventOver});
   }
-  addToday(player, sandbox_.clock, "wheelSpins");
+  kSpins.raise(player, sandbox_.clock);
   client.sendMoney();
   client.send(notify_zhuanpan_reward{.result = 1, .item = {.item_id = item, .item_num = 1}});
 

@@ -1,9 +1,10 @@
 #include "sandbox/features/welfare.h"
 
+#include "sandbox/daily_count.h"
+
 namespace pemo::sandbox {
 namespace {
 
-constexpr std::int64_t kDay = 24 * 60 * 60;
 constexpr int kDrawsADay = 3;
 constexpr int kDrawsWithoutVip = 1;
 
@@ -18,11 +19,7 @@ constexpr int kPacketRefused = 1;
 /// Time for the player to reach the hall.
 constexpr double kAnnounceDelay = 3;
 
-int drawsToday(const Account& account, std::int64_t today) {
-  return account.saved.get("reliefOn", std::int64_t{0}) == today
-             ? account.saved.get("reliefDraws", 0)
-             : 0;
-}
+constexpr DailyCount kReliefDraws{"reliefDraws", "reliefOn"};
 
 }  // namespace
 
@@ -34,15 +31,14 @@ Welfare::Welfare(Sandbox& sandbox) : Feature(sandbox) {
 
 void Welfare::reliefInfo(Connection& client, const req_help_money_info& request) {
   require(request.role_id == client.player().role.id, "relief asked for another role");
-  const int left = kDrawsADay - drawsToday(client.player(), sandbox_.clock.now() / kDay);
+  const int left = kDrawsADay - kReliefDraws.of(client.player(), sandbox_.clock);
   client.send(notify_help_money_info{.left_count = left});
 }
 
 void Welfare::drawRelief(Connection& client, const req_help_money_draw& request) {
   Account& player = client.player();
   require(request.role_id == player.role.id, "relief drawn for another role");
-  const std::int64_t today = sandbox_.clock.now() / kDay;
-  const int drawn = drawsToday(player, today);
+  const int drawn = kReliefDraws.of(player, sandbox_.clock);
   const int status = player.role.agent_level != 0                           ? kAgent
                      : drawn >= kDrawsADay                                  ? kUsedUp
                      : drawn >= kDrawsWithoutVip && player.role.vip_lv == 0 ? kNeedsVip
@@ -50,12 +46,13 @@ void Welfare::drawRelief(Connection& client, const req_help_money_draw& request)
                      : !player.addMoney(kReliefCoins)                       ? kTooRich
                                                                             : kDrawn;
   if (status == kDrawn) {
-    player.saved.set("reliefDraws", drawn + 1).set("reliefOn", today);
+    kReliefDraws.raise(player, sandbox_.clock);
     client.sendMoney();
   }
-  client.send(notify_help_money_draw{.status = status,
-                                     .score = status == kDrawn ? static_cast<int>(kReliefCoins) : 0,
-                                     .left_count = kDrawsADay - drawsToday(player, today)});
+  client.send(
+      notify_help_money_draw{.status = status,
+                             .score = status == kDrawn ? static_cast<int>(kReliefCoins) : 0,
+                             .left_count = kDrawsADay - kReliefDraws.of(player, sandbox_.clock)});
 }
 
 void Welfare::onRoleLogin(Connection& client, bool isReconnect) {

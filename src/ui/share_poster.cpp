@@ -6,23 +6,29 @@
 
 namespace pemo::Share {
 
-void savePoster(UIBase& screen, const Poster& poster, std::string_view link,
-                std::function<void(bool saved)> onDone) {
+bool withPoster(UIBase& screen, const Poster& poster, std::string_view link,
+                std::function<void(const std::string& path)> use) {
   constexpr float kWriteSeconds = 0.3f;
   const auto file = makePoster(screen.context(), poster, link);
-  if (!file) {
-    screen.toastText(std::string(kAlbumRefused));
-    if (onDone) onDone(false);
-    return;
-  }
-  screen.after(kWriteSeconds, [&screen, path = file->string(), onDone = std::move(onDone)] {
-    const PhotoResult result =
-        screen.context().host.savePhoto(path.starts_with('/') ? path.substr(1) : path);
+  if (!file) return false;
+  screen.after(kWriteSeconds, [path = file->string(), use = std::move(use)] {
+    use(path.starts_with('/') ? path.substr(1) : path);
+  });
+  return true;
+}
+
+void savePoster(UIBase& screen, const Poster& poster, std::string_view link,
+                std::function<void(bool saved)> onDone) {
+  const bool made = withPoster(screen, poster, link, [&screen, onDone](const std::string& path) {
+    const PhotoResult result = screen.context().host.savePhoto(path);
     // iOS takes the picture and reports later; the other answers are final.
     const bool saved = result == PhotoResult::saved || result == PhotoResult::unknow;
     screen.toastText(std::string(saved ? kSavedToAlbum : kAlbumRefused));
     if (onDone) onDone(saved);
   });
+  if (made) return;
+  screen.toastText(std::string(kAlbumRefused));
+  if (onDone) onDone(false);
 }
 
 }  // namespace pemo::Share

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "ui/share_link.h"
@@ -15,6 +16,12 @@ namespace Share {
 inline constexpr std::string_view kNotReady = "分享功能暂未就绪，请稍后再试";
 inline constexpr std::string_view kSavedToAlbum = "已保存到手机相册,请前往微信分享。";
 inline constexpr std::string_view kAlbumRefused = "保存失败，请检查相册权限或使用手机截图!";
+
+/// Makes the poster and, 0.3 s later while `screen` is still open, gives `use` its path as the host
+/// takes it. The wait lets a phone finish writing the file. False, and no call, when the capture
+/// failed.
+bool withPoster(UIBase& screen, const Poster& poster, std::string_view link,
+                std::function<void(const std::string& path)> use);
 
 /// Makes the poster, and 0.3 s later, while `screen` is still open, hands the file to the album and
 /// says what the album did; `onDone` hears it too. The wait lets a phone finish writing the file.

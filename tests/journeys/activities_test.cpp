@@ -21,7 +21,6 @@ class ActivitiesJourney : public WorldTest {
  protected:
   void SetUp() override { sandbox.feature<sandbox::Activities>().openAll(); }
 
-  bool isOpen(std::string_view layer) { return context().ui.getLayerByName(layer) != nullptr; }
   std::int64_t coins() { return context().user.getMoney(); }
   /// Closes what the activities opened over the hall as the player arrived.
   void toQuietHall() {

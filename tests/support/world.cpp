@@ -108,6 +108,8 @@ void World::open(std::string_view name) {
   settle();
 }
 
+bool World::isOpen(std::string_view layer) { return context().ui.getLayerByName(layer) != nullptr; }
+
 std::string World::tip() {
   constexpr std::string_view kPath = "layer_message_tips/Text_1";
   return isVisible(kPath) ? text(kPath) : "";

@@ -48,6 +48,8 @@ class World {
   void untilVisible(std::string_view path, double limit = 10);
 
   bool isVisible(std::string_view path) { return driver_->isVisible(path); }
+  /// Whether a screen of that layer name is open in the current scene.
+  bool isOpen(std::string_view layer);
   std::string text(std::string_view path) { return driver_->text(path); }
   /// Taps and settles.
   void tap(std::string_view path);

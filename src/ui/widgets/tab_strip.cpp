@@ -13,8 +13,15 @@ TabStrip::TabStrip(UIBase& screen, std::string_view prefix, int first, int last,
   }
 }
 
+void TabStrip::addPages(UIBase& screen, std::string_view prefix) {
+  for (const auto& [number, tab] : tabs_) {
+    pages_[number] = &screen.node(fmt::format("{}{}", prefix, number));
+  }
+}
+
 void TabStrip::select(int current) const {
   for (const auto& [number, tab] : tabs_) tab->setUsable(number != current);
+  for (const auto& [number, page] : pages_) page->setVisible(number == current);
 }
 
 }  // namespace pemo

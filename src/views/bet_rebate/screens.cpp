@@ -7,6 +7,7 @@
 #include "ui/screen_registry.h"
 #include "ui/ui_mgr.h"
 #include "ui/widgets/rules_page.h"
+#include "ui/widgets/tab_strip.h"
 #include "views/bet_rebate/rebate_sums.h"
 
 namespace pemo {
@@ -26,8 +27,8 @@ class LayerBetRebate final : public UIBase {
     root().after(kFirstAsk, [this] { askForRebate(); });
     regEvent("closeBtn", [this] { dismiss(); });
     regEvent("ruleBtn", [this] { ui().pushOnTopLayer("LayerBetRebateInfo"); });
-    regEvent("selectBtn1", [this] { selectTab(1); });
-    regEvent("selectBtn2", [this] { selectTab(2); });
+    tabs_.emplace(*this, "selectBtn", 1, 2, [this](int tab) { selectTab(tab); });
+    tabs_->addPages(*this, "title");
     regEvent("sureBtn", [this] { claim(); });
     selectTab(1);
   }
@@ -36,12 +37,9 @@ class LayerBetRebate final : public UIBase {
   void askForRebate() { net().sendSyn(req_bet_rebate{}); }
 
   void selectTab(int tab) {
-    for (const int each : {1, 2}) {
-      node(fmt::format("title{}", each)).setVisible(each == tab);
-      node<Button>(fmt::format("selectBtn{}", each))
-          .setUsable(each != tab)
-          .setZOrder(each == tab ? 2 : 1);
-    }
+    tabs_->select(tab);
+    for (const int each : {1, 2})
+      node(fmt::format("selectBtn{}", each)).setZOrder(each == tab ? 2 : 1);
   }
 
   void claim() {
@@ -85,6 +83,7 @@ class LayerBetRebate final : public UIBase {
   /// Rows beyond it are still counted in the sum.
   static constexpr std::size_t kMostRows = 200;
   unsigned __int128 yesterday_ = 0;
+  std::optional<TabStrip> tabs_;
 };
 
 }  // namespace

@@ -2,15 +2,14 @@
 #include "services/config/settings.h"
 #include "services/session/user_data.h"
 #include "ui/common_func.h"
+#include "ui/photo_toast.h"
 #include "ui/screen_registry.h"
-#include "ui/share_link.h"
-#include "views/download/photo_toast.h"
+#include "ui/share_poster.h"
 #include "views/download/screens.h"
 
 namespace pemo {
 namespace {
 
-constexpr float kSaveDelay = 0.3f;
 constexpr int kServiceOrientation = 1;
 constexpr std::string_view kPromotionText =
     "今晚我又梦到你了！梦里我找遍了所有房间都没有找到你，只找到一把开启财富之门的钥匙！所以快来【Pe"
@@ -47,13 +46,11 @@ class GameView final : public UIBase {
   void savePoster() {
     const std::string& address = settings().DOWNLOAD_URL;
     if (address.empty()) return toastText("下载地址暂未开放，请稍后再试");
-    const auto file = Share::makePoster(context(), kPoster, address);
-    if (!file) return toastText(*photoToast(PhotoResult::failed, ""));
-    after(kSaveDelay, [this, path = file->string()] {
-      const std::string album = path.starts_with('/') ? path.substr(1) : path;
-      if (const auto message = photoToast(context().host.savePhoto(album), "已下载保存到手机相册"))
+    const bool made = Share::withPoster(*this, kPoster, address, [this](const std::string& path) {
+      if (const auto message = photoToast(context().host.savePhoto(path), "已下载保存到手机相册"))
         toastText(*message);
     });
+    if (!made) toastText(*photoToast(PhotoResult::failed, ""));
   }
 
   /// Where the agents have no site of their own, pictures go to customer service.

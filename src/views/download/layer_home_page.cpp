@@ -1,9 +1,9 @@
 #include "engine/widgets/button.h"
 #include "platform/host_bridge.h"
 #include "services/config/settings.h"
+#include "ui/photo_toast.h"
 #include "ui/screen_registry.h"
 #include "ui/share_link.h"
-#include "views/download/photo_toast.h"
 #include "views/download/screens.h"
 
 namespace pemo {

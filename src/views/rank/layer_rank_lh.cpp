@@ -49,6 +49,7 @@ class LayerRankLh final : public UIBase {
     templates_ = {&node("template2"), &node("template1")};
     tabs_.emplace(*this, "selectBtn", 1, 2,
                   [this](int tab) { showPeriod(tab == 1 ? Period::current : Period::previous); });
+    tabs_->addPages(*this, "content");
     showPeriod(Period::current);
 
     startTimer("current", kCurrentRefresh, [this] { ask(Period::current); });
@@ -65,8 +66,6 @@ class LayerRankLh final : public UIBase {
     shown_ = period;
     const bool isCurrent = period == Period::current;
     tabs_->select(isCurrent ? 1 : 2);
-    node("content1").setVisible(isCurrent);
-    node("content2").setVisible(!isCurrent);
     node("selectBtn1").setZOrder(isCurrent ? 1 : 0);
     node("selectBtn2").setZOrder(isCurrent ? 0 : 1);
     node("sureBtn").hide();

@@ -4,14 +4,13 @@
 #include "services/events/msg_event.h"
 #include "services/network/net_mgr.h"
 #include "ui/screen_registry.h"
-#include "ui/share_link.h"
+#include "ui/share_poster.h"
 #include "ui/widgets/coin_shower.h"
 #include "views/share/screens.h"
 
 namespace pemo {
 namespace {
 
-constexpr float kShareDelay = 0.3f;
 constexpr int kPosters = 3;
 
 /// Turns the player's invitation link into a poster and shares it to a messenger chat; a share
@@ -35,17 +34,16 @@ class LayerShare final : public UIBase {
   void share() {
     if (!context().host.isWeixinInstalled()) return toastText("该设备未安装微信");
     // Before the hall's configuration has come there is no address to invite to.
-    if (!link_) return toastText("分享功能暂未就绪，请稍后再试");
+    if (!link_) return toastText(std::string(Share::kNotReady));
     const Share::Poster poster{
         .background = fmt::format("res/hall/share/{}.jpg", context().random.between(1, kPosters)),
         .qrSide = 73,
         .qrCentre = {165, 710},
         .fileName = "test"};
-    const auto file = Share::makePoster(context(), poster, *link_);
-    if (!file) return toastText("海报生成失败，请稍后再试");
-    after(kShareDelay, [this, path = file->string()] {
-      context().host.sharedWXSession(path.starts_with('/') ? path.substr(1) : path);
+    const bool made = Share::withPoster(*this, poster, *link_, [this](const std::string& path) {
+      context().host.sharedWXSession(path);
     });
+    if (!made) toastText("海报生成失败，请稍后再试");
   }
 
   void askReward() { net().sendSyn(wx_share_req{}, this, &LayerShare::onReward); }

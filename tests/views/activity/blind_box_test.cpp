@@ -23,7 +23,6 @@ class BlindBox : public WorldTest {
     toHall();  // It greets the player with the box's claim page, which this closes.
   }
 
-  bool isOpen(std::string_view layer) { return context().ui.getLayerByName(layer) != nullptr; }
   std::size_t pagesOf(std::string_view layer) {
     std::size_t count = 0;
     for (const Node* child : context().ui.getCurScene().children()) count += child->name() == layer;

@@ -59,7 +59,6 @@ class TopUpPacket : public WorldTest {
     context().ui.pushOnTopLayer("LayerActivityFllmMain", uiac::ac1, amount);
     settle();
   }
-  bool isOpen(std::string_view layer) { return context().ui.getLayerByName(layer) != nullptr; }
 };
 
 TEST_F(TopUpPacket, OnePacketOpensToShowTheAmountAndIsCollectedOnce) {

@@ -15,6 +15,7 @@
 #include "services/events/msg_event.h"
 #include "services/network/net_mgr.h"
 #include "services/session/user_data.h"
+#include "ui/photo_toast.h"
 #include "ui/screen_registry.h"
 #include "ui/share_poster.h"
 #include "ui/ui_mgr.h"
@@ -135,8 +136,7 @@ class LayerActivityMain final : public UIBase {
     Button& save = node<Button>("Button_closeQrNode");
     save.setUsable(false);
     context().host.saveScreenToPhoto(whileAlive(*this, [this, &save](PhotoResult result) {
-      if (result == PhotoResult::saved) toastText("已保存到相册");
-      if (result == PhotoResult::failed) toastText("截图失败，无法保存，请使用手机截图!!");
+      if (const auto message = photoToast(result, "已保存到相册")) toastText(*message);
       save.setUsable(true);
       node("qrCodeLayer").hide();
     }));

@@ -1,9 +1,7 @@
 #include <array>
 
-#include "engine/particles.h"
 #include "engine/widgets/button.h"
 #include "protocol/records/welfare.h"
-#include "services/audio/audio_mgr.h"
 #include "services/events/event_tag.h"
 #include "services/events/msg_event.h"
 #include "services/network/net_mgr.h"
@@ -11,6 +9,7 @@
 #include "ui/boxes/boxes.h"
 #include "ui/screen_registry.h"
 #include "ui/ui_mgr.h"
+#include "ui/widgets/coin_shower.h"
 #include "views/activity/relief/screens.h"
 
 namespace pemo {
@@ -52,7 +51,8 @@ class LayerRelieve final : public UIBase {
 
   void notify_help_money_draw(const pemo::notify_help_money_draw& reply) {
     rearm();
-    if (reply.status == kDrawn) return celebrate(reply.score);
+    if (reply.status == kDrawn)
+      return celebrateCoins(*this, reply.score, "res/hall/activity/reward", node("coins"));
     if (reply.status == kNeedsVip) {
       context().boxes.box.showDefaultUI("您还不是尊享用户，是否成为尊享用户呢？",
                                         whileAlive(*this, [this](bool sure) {
@@ -63,15 +63,6 @@ class LayerRelieve final : public UIBase {
     const auto reason = reply.status - kNeedsVip - 1;
     if (reason < 0 || reason >= std::ssize(kRefusals)) return tipText("领取失败，请稍后再试");
     toastText(std::string(kRefusals[reason]));
-  }
-
-  void celebrate(int coins) {
-    constexpr float kShowerSeconds = 0.8f;
-    toastText(fmt::format("恭喜您获得{}金币！", coins));
-    audio().playEffect("res/hall/activity/reward");
-    Particles& shower = node("root_ani").add<Particles>("res/common/fx/coin_fountain.json");
-    shower.setAutoRemove(true).setPosition(node("coins").position());
-    shower.after(kShowerSeconds, [&shower] { shower.stop(); });
   }
 };
 

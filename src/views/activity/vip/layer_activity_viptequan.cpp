@@ -11,6 +11,7 @@
 #include "ui/screen_registry.h"
 #include "ui/share_poster.h"
 #include "ui/widgets/row_list.h"
+#include "ui/widgets/tab_strip.h"
 #include "views/activity/vip/screens.h"
 
 namespace pemo {
@@ -47,10 +48,9 @@ class LayerActivityViptequan final : public UIBase {
   void updateUI() override {
     regEvent("button_close", [this] { close(); });
     rowTemplate_ = &node("cell");  // Before the rows, which share its name.
+    tabs_.emplace(*this, "selectBtn", 1, kContentTabs, [this](int tab) { selectTab(tab); });
+    tabs_->addPages(*this, "content");
     selectTab(1);
-    for (int tab = 1; tab <= kContentTabs; ++tab) {
-      regEvent(fmt::format("selectBtn{}", tab), [this, tab] { selectTab(tab); });
-    }
     invite_.emplace(*this, kPoster);
     regEvent("btn_get", [this] {
       node<Button>("btn_get").setUsable(false);  // Until the reply: one press, one claim.
@@ -65,11 +65,9 @@ class LayerActivityViptequan final : public UIBase {
 
  private:
   void selectTab(int selected) {
+    tabs_->select(selected);
     for (int tab = 1; tab <= kContentTabs; ++tab) {
-      node(fmt::format("content{}", tab)).setVisible(tab == selected);
-      node<Button>(fmt::format("selectBtn{}", tab))
-          .setUsable(tab != selected)
-          .setZOrder(kTabOrders[selected - 1][tab - 1]);
+      node(fmt::format("selectBtn{}", tab)).setZOrder(kTabOrders[selected - 1][tab - 1]);
     }
   }
 
@@ -98,6 +96,7 @@ class LayerActivityViptequan final : public UIBase {
                                : fmt::format("恭喜您获得{}金币！", reply.money));
   }
 
+  std::optional<TabStrip> tabs_;
   std::optional<Share::InviteLink> invite_;
   const Node* rowTemplate_ = nullptr;
 };
