@@ -1,4 +1,4 @@
-#include "games/framework/frame_cover.h"
+#include "ui/frame_cover.h"
 
 #include "engine/render/renderer.h"
 #include "engine/widgets/sprite.h"

@@ -1,8 +1,8 @@
 #include "tests/support/seat_game.h"
 
 #include "games/framework/audio_base.h"
-#include "games/framework/frame_cover.h"
 #include "games/game_mgr.h"
+#include "ui/frame_cover.h"
 
 namespace pemo::seat_game {
 

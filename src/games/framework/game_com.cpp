@@ -6,7 +6,7 @@
 
 #include "base/clock.h"
 #include "games/game_mgr.h"
-#include "ui/frame_veil.h"
+#include "ui/frame_cover.h"
 
 namespace pemo {
 

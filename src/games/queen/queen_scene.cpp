@@ -3,7 +3,6 @@
 #include "engine/render/warm_pictures.h"
 #include "engine/stage.h"
 #include "engine/widgets/widget.h"
-#include "games/framework/frame_cover.h"
 #include "games/game_mgr.h"
 #include "games/queen/queen_dialogs.h"
 #include "games/queen/spin_flow.h"
@@ -12,7 +11,7 @@
 #include "services/network/net_mgr.h"
 #include "services/session/user_data.h"
 #include "ui/boxes/boxes.h"
-#include "ui/frame_veil.h"
+#include "ui/frame_cover.h"
 #include "ui/game_notice_mgr.h"
 
 namespace pemo::queen {

@@ -2,7 +2,6 @@
 
 #include "base/log.h"
 #include "engine/widgets/button.h"
-#include "games/framework/frame_cover.h"
 #include "games/zorav/audio.h"
 #include "games/zorav/cascade_show.h"
 #include "games/zorav/da_game.h"
@@ -17,6 +16,7 @@
 #include "services/session/user_data.h"
 #include "ui/animation/ani.h"
 #include "ui/boxes/boxes.h"
+#include "ui/frame_cover.h"
 
 namespace pemo::zorav {
 namespace {

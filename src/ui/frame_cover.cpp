@@ -1,4 +1,4 @@
-#include "games/framework/frame_cover.h"
+#include "ui/frame_cover.h"
 
 #include <algorithm>
 
@@ -6,6 +6,18 @@
 #include "engine/stage.h"
 
 namespace pemo {
+namespace {
+
+void growOverFrame(Node& veil) {
+  // One that holds the screen's content would take the content with it.
+  if (!veil.parent() || !veil.children().empty()) return;
+  // Anchored at its centre, without moving, so that it grows evenly towards every edge.
+  const Vec2 middle = veil.toParent()(veil.getMidPos());
+  veil.setAnchor(kCentre).setPosition(middle);
+  coverFrame(veil);
+}
+
+}  // namespace
 
 void coverFrame(Node& backdrop) {
   const Rect frame = backdrop.stage().viewport().frameBox();
@@ -18,6 +30,14 @@ void coverFrame(Node& backdrop) {
                                reach(pivot.y - frame.y, pivot.y - box.y),
                                reach(frame.top() - pivot.y, box.top() - pivot.y)});
   if (grow > 1) backdrop.setScale(backdrop.scale() * grow);
+}
+
+void veilWholeFrame(Node& root) {
+  if (root.name() == "veil") growOverFrame(root);
+  root.visitAll([](Node& node) {
+    if (node.name() == "veil") growOverFrame(node);
+    return false;
+  });
 }
 
 }  // namespace pemo
