@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -10,9 +11,14 @@ namespace pemo {
 /// walk never reads past the end of the text.
 namespace NameMask {
 
+/// How many bytes a character takes, told by its first byte.
+using CharacterWidth = std::size_t (*)(unsigned char lead);
+
 /// Fewer than 3 characters stay whole; else the first, an asterisk for each character beyond three,
 /// and the last two: "张三丰李" gives "张*丰李".
 std::string keepLastTwo(std::string_view name);
+/// The same, with characters told apart by another rule.
+std::string keepLastTwo(std::string_view name, CharacterWidth width);
 /// Cut to 6 characters first, then as `keepLastTwo`: "12345678" gives "1***56".
 std::string keepSix(std::string_view name);
 /// Fewer than 8 characters stay whole; else the first three, "***" and the last three.

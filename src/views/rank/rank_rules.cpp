@@ -5,6 +5,7 @@
 
 #include "base/num_ex.h"
 #include "base/time_ex.h"
+#include "ui/name_masks.h"
 
 namespace pemo::RankRules {
 namespace {
@@ -75,20 +76,7 @@ std::string strLength(std::string_view name) {
   return fmt::format("{}...", name.substr(0, cut));
 }
 
-std::string starName(std::string_view name) {
-  constexpr std::size_t kShownWhole = 3;
-  std::vector<std::string_view> characters;
-  for (std::size_t at = 0; at < name.size();) {
-    const std::size_t taken =
-        std::min(widthOf(static_cast<unsigned char>(name[at])), name.size() - at);
-    characters.push_back(name.substr(at, taken));
-    at += taken;
-  }
-  const std::size_t count = characters.size();
-  if (count <= kShownWhole) return std::string(name);
-  return fmt::format("{}{}{}{}", characters.front(), std::string(count - kShownWhole, '*'),
-                     characters[count - 2], characters[count - 1]);
-}
+std::string starName(std::string_view name) { return NameMask::keepLastTwo(name, widthOf); }
 
 std::string formatScore(std::uint64_t score) {
   std::string text = std::to_string(score);
