@@ -1,6 +1,8 @@
 #include "protocol/records/christmas.h"
 
+#include "protocol/records/login.h"
 #include "sandbox/features/christmas.h"
+#include "services/network/net_mgr.h"
 #include "services/session/user_data.h"
 #include "tests/support/world_test.h"
 
@@ -70,12 +72,28 @@ TEST_F(ChristmasJourney, ManyTapsSendOneHitAndTheGameEndsByItselfBeforeItsReward
 
 TEST_F(ChristmasJourney, AHitMadeWithoutAConnectionGoesOutAfterTheReconnect) {
   startGame();
-  server().faults.silent = true;
+  context().net.close();
   tap("cell_1");
-  server().faults.silent = false;
-  server().dropConnections();
+  EXPECT_EQ(hitsSent(), 0u);
   until([this] { return hitsSent() == 1; }, 30, "the hit");
   EXPECT_EQ(event().hitters().size(), 1u);
+  expectReward();
+}
+
+TEST_F(ChristmasJourney, AHitThatWentOutIsNotSentAgainWhenItsReplyIsLost) {
+  startGame();
+  server().faults.muted = true;  // The hit counts; its reply is lost.
+  tap("cell_1");
+  server().faults.muted = false;
+  server().dropConnections();
+  until(
+      [this] {
+        return server().received<req_role_login_with_ip>().back().type == connect_type::re_connect;
+      },
+      30, "the reconnect");
+  step(2);
+  tap("cell_2");
+  EXPECT_EQ(hitsSent(), 1u);
   expectReward();
 }
 

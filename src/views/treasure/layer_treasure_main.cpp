@@ -5,6 +5,7 @@
 #include "games/game_mgr.h"
 #include "protocol/records/room.h"
 #include "services/config/tables.h"
+#include "services/events/msg_event.h"
 #include "services/network/net_mgr.h"
 #include "services/session/user_data.h"
 #include "ui/screen_registry.h"
@@ -69,6 +70,7 @@ class LayerTreasureMain final : public UIBase {
     messages().regEvent(this, &LayerTreasureMain::onEntries);
     messages().regEvent(this, &LayerTreasureMain::onRound);
     messages().regEvent(this, &LayerTreasureMain::onDraw);
+    events().regEvent<event::reconnect_success>(this, &LayerTreasureMain::rejoin);
   }
 
   void viewExit() override {
@@ -94,12 +96,14 @@ class LayerTreasureMain final : public UIBase {
   }
 
   void enterRoom() {
+    entryAwaited_ = true;
     net().sendSyn(req_enter_room{.room_type_id = roomId()}, this, &LayerTreasureMain::onEntered,
                   Busy::yes);
   }
 
   void onEntered(const notify_enter_room_result& reply) {
-    if (reply.result == common_result::common_success) return;
+    if (!std::exchange(entryAwaited_, false) || reply.result == common_result::common_success)
+      return;
     tip("function_no_open");
     close();
   }
@@ -139,8 +143,7 @@ class LayerTreasureMain final : public UIBase {
     if (n == tier_) return;
     tier_ = n;
     // The old tier's round, and whether it was sold out, mean nothing in the new room.
-    round_.reset();
-    *sharesLeft_ = kShares;
+    forgetRound();
     ++leavesAwaited_;
     net().sendSyn(req_leave_room{}, this, &LayerTreasureMain::onLeft, Busy::yes);
     if (tab_ == Tab::home) {
@@ -164,7 +167,22 @@ class LayerTreasureMain final : public UIBase {
   }
 
   /// While the room changes, broadcasts may still come from the room that was left.
-  bool isChangingRoom() const { return leavesAwaited_ > 0; }
+  bool isChangingRoom() const { return leavesAwaited_ > 0 || entryAwaited_; }
+
+  /// A new connection is in no room, and the replies of the old one never come: the tier on
+  /// show is entered again, as on opening.
+  void rejoin() {
+    leavesAwaited_ = 0;
+    purchase_.reset();
+    forgetRound();
+    enterRoom();
+    showRound();
+  }
+
+  void forgetRound() {
+    round_.reset();
+    *sharesLeft_ = kShares;
+  }
 
   void buildHomePage() {
     const RoomRow* room = context().tables.getRoomById(roomId());
@@ -192,10 +210,10 @@ class LayerTreasureMain final : public UIBase {
 
   void onBought(const notify_yiyuan_buy& reply) {
     const auto purchase = std::exchange(purchase_, std::nullopt);
+    if (!purchase) return;  // No purchase of this screen.
     if (reply.result != static_cast<int>(common_result::common_success)) {
       return tipText("购买失败");
     }
-    if (!purchase) return;
     Receipt receipt = *purchase;
     receipt.reply = reply;
     ui().pushOnTopLayer("LayerBuySuccess", uiac::ac1, receipt);
@@ -272,6 +290,7 @@ class LayerTreasureMain final : public UIBase {
   /// The rows' view of `round_`: all shares left while none is known.
   std::shared_ptr<int> sharesLeft_ = std::make_shared<int>(kShares);
   int leavesAwaited_ = 0;
+  bool entryAwaited_ = false;
   std::optional<Receipt> purchase_;
   std::vector<yiyuan_history_item> history_;
   std::vector<self_history_item> entries_;

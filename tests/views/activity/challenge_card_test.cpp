@@ -4,7 +4,9 @@
 #include "protocol/records/room.h"
 #include "sandbox/features/bag.h"
 #include "sandbox/features/mirror.h"
+#include "sandbox/features/rooms.h"
 #include "services/config/settings.h"
+#include "services/network/net_mgr.h"
 #include "services/session/user_data.h"
 #include "services/update/hot_update_manager.h"
 #include "tests/support/world_test.h"
@@ -52,6 +54,14 @@ TEST_F(ChallengeCard, ThePageTellsOfTheInviteHelpAndOpensTheInvitePopUpOnlyForAC
     tap("layer_activity_queen/btn_close");
     EXPECT_FALSE(isVisible("layer_activity_queen"));
   }
+}
+
+TEST_F(ChallengeCard, ThePageTakesOnlyTheReplyThatItAskedFor) {
+  open("LayerActivityQueen");
+  server().push(notify_queen_come_info{.is_open = 1, .invited = 1});
+  settle();
+  EXPECT_EQ(text("txt_note"), "助力挑战每日1次,当前还有1次机会！");
+  EXPECT_FALSE(isVisible("layer_backpack_get"));
 }
 
 TEST_F(ChallengeCard, TheExamplePanelOpensAndCloses) {
@@ -112,6 +122,42 @@ TEST_F(ChallengeCard, AUseRefusedByTheServerLeavesTheQuestionToTryAgain) {
   EXPECT_EQ(toast(), "使用挑战卡失败，请稍后再试！");
   EXPECT_TRUE(driver().isEnabled("Button_qr"));
   EXPECT_FALSE(session().isFromGifCardEnterGame);
+}
+
+TEST_F(ChallengeCard, ACardThatTheServerTakesLeadsToItsGameWhateverIsPressedMeanwhile) {
+  context().settings.flags.SKIP_HOT_UPDATE = true;
+  server().ignore<req_use_item>();  // Its reply comes late.
+  showBag({card(43, 10'000)});
+  tap("item_1");
+  tap("Button_qr");
+  for (const auto* cancel : {"Button_qx", "layer_backpack/btn_close"}) tap(cancel);
+  ASSERT_TRUE(isVisible("layer_backpack_tip"));
+
+  sandbox.feature<sandbox::Rooms>().playOnCard(account(), 43, 10'000);
+  server().push(notify_use_item{.result = 1, .item = card(43, 10'000)});
+  until([this] { return context().games.isInRoom(); }, 3, "the card's game");
+  EXPECT_TRUE(session().isFromGifCardEnterGame);
+}
+
+TEST_F(ChallengeCard, AUseOrARoomLostWithTheLineLeavesTheCardToUse) {
+  context().settings.flags.SKIP_HOT_UPDATE = true;
+  for (const bool roomLost : {false, true}) {
+    SCOPED_TRACE(roomLost);
+    if (roomLost) server().ignore<req_enter_room>();
+    open("LayerBackpack");
+    tap("item_1");
+    if (!roomLost) context().net.close();  // The use never goes out.
+    tap("Button_qr");
+    if (roomLost) {
+      EXPECT_TRUE(session().isFromGifCardEnterGame);
+      server().dropConnections();
+    }
+    until([this] { return driver().isEnabled("Button_qr"); }, 30, "the line");
+    EXPECT_FALSE(session().isFromGifCardEnterGame);
+    tap("Button_qx");
+    EXPECT_FALSE(isVisible("layer_backpack_tip"));
+    tap("layer_backpack/btn_close");
+  }
 }
 
 TEST(ChallengeCardDownload, AGameStillToDownloadSpendsNoCardUntilItIsThere) {

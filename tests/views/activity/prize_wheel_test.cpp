@@ -131,6 +131,27 @@ TEST_F(PrizeWheel, ADrawLostWithTheLineGivesTheButtonBackWithIt) {
   EXPECT_FALSE(isVisible("btn_turn"));
 }
 
+TEST_F(PrizeWheel, ADrawReplyThatNoPressAskedForIsIgnored) {
+  open("LayerTurntable");
+  const std::vector<notify_zhuanpan_reward> unasked{{.result = 1, .item = {.item_id = 10}},
+                                                    {.result = -3}};
+  answer(1, 3);
+  tap("btn_turn");
+  step(1);
+  // During the spin: no second spin over it.
+  for (const auto& reply : unasked) server().push(reply);
+  step(5.2);
+  EXPECT_NEAR(rotation(), 288, 0.01f);
+  EXPECT_EQ(toast(), "恭喜您获得18万金币！");
+  EXPECT_TRUE(isVisible("btn_turn"));
+  // After it: no spin at all.
+  for (const auto& reply : unasked) server().push(reply);
+  step(1);
+  EXPECT_NEAR(rotation(), 288, 0.01f);
+  EXPECT_TRUE(driver().isEnabled("close_btn"));
+  EXPECT_EQ(tip(), "");
+}
+
 TEST_F(PrizeWheel, AClosedWheelRefusesAtOnce) {
   server().answer<req_zhuanpan_info>(notify_zhuanpan_info2{.is_open = 1, .result = 0});
   open("LayerTurntable");

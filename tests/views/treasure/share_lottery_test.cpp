@@ -134,6 +134,36 @@ TEST_F(ShareLottery, AChangeOfTierForgetsTheOldRoundUntilTheNewRoomTellsIts) {
   EXPECT_EQ(server().received<req_yiyuan_buy>().back().round, round(2));
 }
 
+TEST_F(ShareLottery, AfterALeaveLostWithTheLineTheTierOnShowIsEnteredAgain) {
+  server().faults.muted = true;  // The leave takes effect; its reply is lost.
+  tap("Button_1_second");
+  server().faults.muted = false;
+  server().dropConnections();
+  until([&] { return canBuy(); }, 30, "the second tier's round");
+  EXPECT_EQ(server().received<req_enter_room>().back().room_type_id, kFirstRoom + 1);
+  EXPECT_EQ(text("Text_nper"), lottery::roundText(round(2)));
+
+  // Its broadcasts count again, and so do further changes of tier.
+  broadcast(round(2), 0);
+  EXPECT_FALSE(canBuy());
+  server().push(notify_yiyuan_broadcast_lottery{round(2), 7, 1});
+  settle();
+  EXPECT_TRUE(isVisible("Layer_box"));
+  tap("Layer_box/Button_close");
+  tap("Button_1_third");
+  EXPECT_EQ(server().received<req_enter_room>().back().room_type_id, kFirstRoom + 2);
+  EXPECT_TRUE(canBuy());
+}
+
+TEST_F(ShareLottery, RepliesToNoRequestOfTheScreenChangeNothing) {
+  server().push(notify_enter_room_result{.result = common_result::common_failed});
+  server().push(notify_yiyuan_buy{.result = 2});
+  settle();
+  EXPECT_TRUE(isVisible("layer_treasure"));
+  EXPECT_EQ(tip(), "");
+  EXPECT_TRUE(canBuy());
+}
+
 TEST_F(ShareLottery, TheReceiptNamesTheRoundThatWasBoughtAndCountsWhatCameBack) {
   const int bought = round();
   server().on<req_yiyuan_buy>([&](sandbox::Connection& client, const req_yiyuan_buy&) {

@@ -22,10 +22,11 @@ class LayerActivityQueen final : public UIBase {
   WidgetName getWidgetName() const override { return {"layer_activity_queen"}; }
 
   void updateUI() override {
+    infoAsked_ = true;
     net().sendSyn(req_queen_come_info{}, this, &LayerActivityQueen::onInfo);
     context().busy.LoadingUIMgr.show(std::string(kWait));
     // A request lost with the connection is never answered.
-    events().regEvent<event::reconnect_success>(this, &LayerActivityQueen::closeWait);
+    events().regEvent<event::reconnect_success>(this, &LayerActivityQueen::forgetRequest);
 
     regEvent("btn_close", [this] { dismiss(); });
     regEvent("btn_backpack", [this] { ui().pushOnTopLayer("LayerBackpack"); });
@@ -39,13 +40,22 @@ class LayerActivityQueen final : public UIBase {
  private:
   void closeWait() { context().busy.LoadingUIMgr.close(std::string(kWait)); }
 
+  void forgetRequest() {
+    infoAsked_ = false;
+    closeWait();
+  }
+
+  /// The page asks once; a reply that it did not ask for opens no second pop-up.
   void onInfo(const notify_queen_come_info& info) {
+    if (!std::exchange(infoAsked_, false)) return;
     closeWait();
     setText("txt_note", info.invited == kHelpOpen ? "助力挑战每日1次,当前还有1次机会！"
                                                   : "助力挑战每日1次,当前已完成！");
     if (info.invited == kHelpGaveCard)
       ui().pushOnTopLayer("LayerBackpackGet", uiac::ac1, kForInvite);
   }
+
+  bool infoAsked_ = false;
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "protocol/records/room.h"
 #include "services/config/settings.h"
 #include "services/config/tables.h"
+#include "services/events/msg_event.h"
 #include "services/network/net_mgr.h"
 #include "services/session/user_data.h"
 #include "services/update/hot_update_manager.h"
@@ -50,6 +51,9 @@ class LayerBackpackTips final : public UIBase {
  private:
   static constexpr std::int64_t kTargetTimes = 3;
 
+  /// What the confirm mode waits for before the player may press again.
+  enum class Awaiting { nothing, use, turn, room };
+
   SessionRecord& session() const { return user().getUserData(); }
 
   /// Without the game's picture the message takes the middle.
@@ -91,7 +95,9 @@ class LayerBackpackTips final : public UIBase {
   void showConfirm() {
     node<Label>("Text_1").setAlignment(HAlign::centre, VAlign::top);
     showButtons(/*single=*/false);
-    regEvent("Button_qx", [this] { close(); });
+    regEvent("Button_qx", [this] {
+      if (awaiting_ == Awaiting::nothing) close();
+    });
     const auto question = card_ ? cardQuestion(context(), *card_) : std::nullopt;
     if (!question) {
       // Nothing that this client can play: the player may only close the question.
@@ -106,12 +112,13 @@ class LayerBackpackTips final : public UIBase {
     node<Sprite>("game_icon").setPicture(fmt::format("res/hall/main/tiles/{}.png", *tag));
     session().gifCardAmount = session().gifCardAmount_show = card_->info1;
     regEvent("Button_qr", [this] { confirmAction(); });
+    events().regEvent<event::reconnect_success>(this, &LayerBackpackTips::onReconnected);
   }
 
   /// Every check that could refuse the card comes before it is used, so a refusal costs nothing.
   /// Once used, a further press only asks for the room again.
   void confirmAction() {
-    if (waiting_) return;
+    if (awaiting_ != Awaiting::nothing) return;
     if (used_) return enterGame(*used_);
     const auto game = cardGameOf(context(), card_->info2);
     if (const auto* refusal = std::get_if<std::string>(&game)) return tipText(*refusal);
@@ -119,7 +126,7 @@ class LayerBackpackTips final : public UIBase {
     if (!isPackageReady(std::get<CardGame>(game).game->tag)) {
       return toastText("当前游戏正在下载，请稍后再试！");
     }
-    wait(true);
+    wait(Awaiting::use);
     net().sendSyn(req_use_item{.id = card_->id, .count = 1}, this, &LayerBackpackTips::onUsed);
   }
 
@@ -136,8 +143,8 @@ class LayerBackpackTips final : public UIBase {
   }
 
   void onUsed(const notify_use_item& reply) {
-    if (!waiting_) return;
-    wait(false);
+    if (awaiting_ != Awaiting::use) return;
+    wait(Awaiting::nothing);
     if (reply.result != kUsed) return toastText("使用挑战卡失败，请稍后再试！");
     const auto game = cardGameOf(context(), reply.item.info2);
     if (const auto* refusal = std::get_if<std::string>(&game)) return tipText(*refusal);
@@ -150,11 +157,11 @@ class LayerBackpackTips final : public UIBase {
     BusyOverlay& overlay = context().busy.PortraitLoadingUIMgr;
     overlay.closeAll();
     overlay.show(std::string(kTurnPhoneWait));
-    wait(true);
+    wait(Awaiting::turn);
     node("Image_bg").after(kTurnPhoneSeconds, [this, &overlay] {
       overlay.close(std::string(kTurnPhoneWait));
       overlay.closeAll();
-      wait(false);
+      wait(Awaiting::nothing);
       enterGame(*used_);
     });
   }
@@ -170,35 +177,50 @@ class LayerBackpackTips final : public UIBase {
     games.roomId = game.room->type_id;
     games.jumpPercent = 0;
     games.gameId = game.game->gameId;
-    wait(true);
+    wait(Awaiting::room);
     net().sendSyn(req_enter_room{.room_type_id = game.room->type_id}, this,
                   &LayerBackpackTips::onRoom, Busy::yes);
   }
 
   void onRoom(const notify_enter_room_result& reply) {
-    if (!waiting_ || !used_) return;
-    wait(false);
-    GameMgr& games = context().games;
+    if (awaiting_ != Awaiting::room || !used_) return;
+    wait(Awaiting::nothing);
     if (reply.result != common_result::common_success) {
-      games.gameType.reset();
-      session().isFromGifCardEnterGame = false;
+      forgetEntry();
       return tip("tips_game_room_req");
     }
+    GameMgr& games = context().games;
     games.setServerRoomID(reply.room_id);
     games.enterGame(used_->room->type_id, used_->game->family, used_->game->subType,
                     used_->game->gameId);
   }
 
-  /// The confirm button takes no press while a reply is awaited.
-  void wait(bool waiting) {
-    waiting_ = waiting;
-    node<Button>("Button_qr").setUsable(!waiting);
+  /// Not in the card's game: the hall's money counts again.
+  void forgetEntry() {
+    context().games.gameType.reset();
+    session().isFromGifCardEnterGame = false;
+  }
+
+  /// The replies of a lost connection never come: a use that was not answered may be tried
+  /// again, which the server refuses if it did take it, and a room that was not answered may be
+  /// asked for again.
+  void onReconnected() {
+    if (awaiting_ == Awaiting::room) forgetEntry();
+    if (awaiting_ == Awaiting::use || awaiting_ == Awaiting::room) wait(Awaiting::nothing);
+  }
+
+  /// Neither button takes a press while the card is on its way into its game: a closed screen
+  /// would hear no reply, and a card that the server took would lead nowhere.
+  void wait(Awaiting awaiting) {
+    awaiting_ = awaiting;
+    for (const std::string_view button : {"Button_qr", "Button_qx"})
+      node<Button>(button).setUsable(awaiting == Awaiting::nothing);
   }
 
   BackpackTipsArgument leftScore_;
   std::optional<bag_item> card_;
   std::optional<CardGame> used_;
-  bool waiting_ = false;
+  Awaiting awaiting_ = Awaiting::nothing;
   bool leaving_ = false;
 };
 

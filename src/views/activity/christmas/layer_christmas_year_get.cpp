@@ -73,7 +73,7 @@ class LayerChristmasYearGet final : public UIBase {
     countDown().setText(std::to_string(soonOpenCount_));
     startTimer("second", 1, [this](float) { update(); });
     onUpdate([this](float) { cellUpdate(); });
-    // A hit lost with the connection goes out again once it is back.
+    // A hit dropped for want of a connection goes out once it is back.
     events().regEvent<event::reconnect_success>(this, &LayerChristmasYearGet::resendHit);
     audio().stopBackgroundMusic();
     audio().playMusic("res/sound/christmas");
@@ -207,20 +207,24 @@ class LayerChristmasYearGet final : public UIBase {
     });
   }
 
-  /// One game sends one hit. Until the server has answered it, a reconnect sends it again: it may
-  /// have been dropped for want of a connection, or lost with the one that it went out on.
+  /// One game sends one hit. A hit that went out may have counted even though its reply was lost
+  /// with the connection, so only one that never went out is sent again once the line is back.
   void sendHit() {
-    if (std::exchange(hitWanted_, true)) return;
-    net().sendSyn(req_christmas_hit{}, this, &LayerChristmasYearGet::onHit);
+    if (std::exchange(isHitToServer_, true)) return;
+    hitWentOut_ = sendHitRequest();
   }
 
   void resendHit() {
-    if (hitWanted_ && !hitAnswered_) {
-      net().sendSyn(req_christmas_hit{}, this, &LayerChristmasYearGet::onHit);
-    }
+    if (isHitToServer_ && !hitWentOut_) hitWentOut_ = sendHitRequest();
   }
 
-  void onHit(const notify_christmas_hit&) { hitAnswered_ = true; }
+  bool sendHitRequest() {
+    const std::size_t before = net().sentCount();
+    net().sendSyn(req_christmas_hit{}, this, &LayerChristmasYearGet::onHit);
+    return net().sentCount() > before;
+  }
+
+  void onHit(const notify_christmas_hit&) {}  // It carries nothing.
 
   void playHallMusic() {
     audio().stopBackgroundMusic();
@@ -232,7 +236,7 @@ class LayerChristmasYearGet final : public UIBase {
     stopTimer("second");
     onUpdate(nullptr);
     // The event's music goes on until the reward page is left.
-    if (!hitWanted_) playHallMusic();
+    if (!isHitToServer_) playHallMusic();
     close();
   }
 
@@ -244,8 +248,8 @@ class LayerChristmasYearGet final : public UIBase {
   int soonOpenCount_ = kCountdownSeconds;
   int timeCount_ = kPlaySeconds;
   bool gameStart_ = false;
-  bool hitWanted_ = false;
-  bool hitAnswered_ = false;
+  bool isHitToServer_ = false;
+  bool hitWentOut_ = false;
   bool closed_ = false;
 };
 

@@ -69,13 +69,16 @@ class LayerTurntable final : public UIBase {
   Button& turnButton() const { return node<Button>("btn_turn"); }
 
   void rearm() {
+    drawAsked_ = false;
     if (!spinning_) turnButton().show();
   }
 
   void turn() {
+    if (drawAsked_ || spinning_) return;
     if (state_ && state_->result == 0) return toastText("不能抽奖");
     disc().setRotation(wheel::normalised(disc().rotation()));
     turnButton().hide();  // Until the reply refuses, or the spin ends: two spins never overlap.
+    drawAsked_ = true;
     net().sendSyn(req_zhuanpan_start{}, this, &LayerTurntable::notify_zhuanpan_reward);
   }
 
@@ -99,6 +102,8 @@ class LayerTurntable final : public UIBase {
   }
 
   void notify_zhuanpan_reward(const pemo::notify_zhuanpan_reward& reward) {
+    // One reply a draw: any other would spin the wheel over the spin that runs.
+    if (!std::exchange(drawAsked_, false)) return;
     switch (reward.result) {
       case -1:
         return refused([this] { tipText("今日抽奖次数已使用完毕，次日恢复抽奖次数！"); });
@@ -160,6 +165,7 @@ class LayerTurntable final : public UIBase {
   std::optional<pemo::notify_zhuanpan_info2> state_;
   std::deque<zhuanpan_record> winners_;  ///< Newest first.
   std::optional<WinnerTicker> ticker_;
+  bool drawAsked_ = false;  ///< A draw is asked for and its reply is still to come.
   bool spinning_ = false;
 };
 
