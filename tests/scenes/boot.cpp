@@ -35,6 +35,25 @@ void updateHall(World& world, const Shoot& shoot) {
   shoot("download");
 }
 
+/// The development build waits for a manifest that does not come, with only its skip button.
+void checkHall(World& world, const Shoot&) {
+  auto& mirror = world.sandbox.feature<Mirror>();
+  mirror.publish("", "1.0.1", threeFifths("res/"));
+  mirror.spoil("project.manifest", Mirror::Fault::silent);
+  world.options.profile = Profile::desktop;
+  world.launch();
+  world.driver().holdLimit = 0;
+  world.step(1);
+}
+
+void retryBrokenFiles(World& world, const Shoot&) {
+  auto& mirror = world.sandbox.feature<Mirror>();
+  mirror.publish("", "1.0.1", threeFifths("res/"));
+  mirror.spoil("slow.bin", Mirror::Fault::absent);
+  world.launch();
+  world.step(3);
+}
+
 void blockOldApp(World& world, const Shoot&) {
   world.sandbox.feature<sandbox::ConfigService>().set("appVersion_android", 999);
   world.launch();
@@ -63,7 +82,11 @@ void downloadGames(World& world, const Shoot&) {
 }  // namespace
 
 Scenes bootScenes() {
-  return {{"boot", updateHall}, {"boot_old_app", blockOldApp}, {"boot_games", downloadGames}};
+  return {{"boot", updateHall},
+          {"boot_checking", checkHall},
+          {"boot_retry", retryBrokenFiles},
+          {"boot_old_app", blockOldApp},
+          {"boot_games", downloadGames}};
 }
 
 }  // namespace pemo
