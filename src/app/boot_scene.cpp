@@ -89,8 +89,10 @@ void HotUpdateScene::initHotUpdate() {
 }
 
 void HotUpdateScene::addDevelopmentButtons() {
+  // The buttons take a row at the panel's foot, which grows upwards by it while they show.
   Node& panel = findNode("Image_update");
-  Node& buttons = panel.addChild(CommonFunc::loadWidgetByName(stage(), kChoiceLayout));
+  Node& buttons = panel.addChild(CommonFunc::loadWidgetByName(stage(), kChoiceLayout))
+                      .setName("layer_update_choice");
   const auto growPanel = [&panel](float height) {
     panel.setSize({panel.size().width, panel.size().height + height});
   };

@@ -205,6 +205,13 @@ TEST_F(Boot, TheUpdatePanelHoldsTheOfferAndKeepsClearOfTheLogo) {
       EXPECT_TRUE(holds(panel, worldBox(part))) << part << " at " << frame.width;
     }
   }
+  // The download gives back the buttons' row.
+  const float offered = worldBox("Image_update").height;
+  mirror.spoil("res/new", Mirror::Fault::silent);
+  driver().holdLimit = 0;
+  tap("Button_sure");
+  EXPECT_EQ(text("tip"), "需要更新：1KB");
+  EXPECT_LT(worldBox("Image_update").height, offered - 50);
 }
 
 class GameDownload : public Boot {
