@@ -52,6 +52,15 @@ void ChristmasYear::tick() {
 }
 
 void ChristmasYear::reward() {
+  const std::vector<christmas_rank_data> rows = ranking();
+  for (const std::uint64_t id : std::exchange(hitters_, {})) {
+    if (Account* player = sandbox_.accounts.byId(id)) reward(*player, rows);
+  }
+}
+
+void ChristmasYear::reward(Account& player) { reward(player, ranking()); }
+
+std::vector<christmas_rank_data> ChristmasYear::ranking() {
   RandomSource& random = sandbox_.random;
   std::vector<christmas_rank_data> ranking;
   for (int row = 0; row < kRankRows - 2; ++row) {
@@ -63,21 +72,21 @@ void ChristmasYear::reward() {
   // The server's lists hold an empty row and a repeated one now and then.
   ranking.push_back({.name = "", .role_id = 0, .head_icon = "", .money = 999'999});
   ranking.push_back(ranking.front());
+  return ranking;
+}
 
-  for (const std::uint64_t id : std::exchange(hitters_, {})) {
-    Account* player = sandbox_.accounts.byId(id);
-    Connection* client = player ? sandbox_.server.connectionOf(*player) : nullptr;
-    if (!client) continue;
-    const int coins = random.between(2, 40) * 500;
-    std::vector<christmas_rank_data> rows = ranking;
-    rows.insert(rows.begin() + random.between(0, 5), {.name = player->role.nickname,
-                                                      .role_id = player->role.id,
-                                                      .head_icon = player->role.head_photo,
-                                                      .money = static_cast<std::uint64_t>(coins)});
-    if (player->addMoney(coins)) client->sendMoney();
-    client->send(notify_christmas_reward{.get_money = static_cast<std::uint64_t>(coins),
-                                         .rank_data = std::move(rows)});
-  }
+void ChristmasYear::reward(Account& player, std::vector<christmas_rank_data> rows) {
+  RandomSource& random = sandbox_.random;
+  Connection* client = sandbox_.server.connectionOf(player);
+  if (!client) return;
+  const int coins = random.between(2, 40) * 500;
+  rows.insert(rows.begin() + random.between(0, 5), {.name = player.role.nickname,
+                                                    .role_id = player.role.id,
+                                                    .head_icon = player.role.head_photo,
+                                                    .money = static_cast<std::uint64_t>(coins)});
+  if (player.addMoney(coins)) client->sendMoney();
+  client->send(notify_christmas_reward{.get_money = static_cast<std::uint64_t>(coins),
+                                       .rank_data = std::move(rows)});
 }
 
 }  // namespace pemo::sandbox

@@ -3,6 +3,7 @@
 #include <optional>
 #include <set>
 
+#include "protocol/records/christmas.h"
 #include "sandbox/sandbox.h"
 
 namespace pemo::sandbox {
@@ -22,12 +23,16 @@ class ChristmasYear final : public Feature {
   void openAll();
   /// Announces a catch game to every client now.
   void startCatchGame();
+  /// Rewards the player now as if they had hit in a catch game that has just ended.
+  void reward(Account& player);
   /// The players that have hit in the game under way.
   const std::set<std::uint64_t>& hitters() const { return hitters_; }
 
  private:
   void tick() override;
   void reward();
+  std::vector<christmas_rank_data> ranking();
+  void reward(Account& player, std::vector<christmas_rank_data> rows);
 
   bool isOpen_ = false;
   double nextGameAt_ = kGameEvery;

@@ -17,6 +17,7 @@ constexpr float kSplashFadeSeconds = 0.2f;
 constexpr int kSplashZ = 999;
 constexpr float kFetchDelay = 0.1f;
 constexpr int kCheckLimit = 3;
+constexpr std::string_view kChoiceLayout = "res/version/layout/layer_update_choice";
 
 Node& addLayout(Node& parent, std::string_view name) {
   const std::string path = fmt::format("res/version/layout/{}", name);
@@ -61,8 +62,7 @@ void HotUpdateScene::checkGameInfo(const RemoteConfig& config) {
 }
 
 void HotUpdateScene::showUpdateGameApp() {
-  findNode("img_xxbg_4").hide();
-  findNode("loadingBg").hide();
+  findNode("Image_update").hide();
   addLayout(*this, "layer_update_tips").findNode<Widget>("Button_sure").onRelease([this] {
     app_.host.openURL(app_.settings.DOWNLOAD_URL);
   });
@@ -89,9 +89,17 @@ void HotUpdateScene::initHotUpdate() {
 }
 
 void HotUpdateScene::addDevelopmentButtons() {
-  Node& buttons = addLayout(*this, "layer_update_choice");
-  buttons.findNode<Widget>("Button_sure").onRelease([this, &buttons] {
-    for (Node* button : buttons.children()) button->hide();
+  // The buttons take a row at the panel's foot, which grows upwards by it while they show.
+  Node& panel = findNode("Image_update");
+  Node& buttons = panel.addChild(CommonFunc::loadWidgetByName(stage(), kChoiceLayout))
+                      .setName("layer_update_choice");
+  const auto growPanel = [&panel](float height) {
+    panel.setSize({panel.size().width, panel.size().height + height});
+  };
+  growPanel(buttons.size().height);
+  buttons.findNode<Widget>("Button_sure").onRelease([this, &buttons, growPanel] {
+    buttons.hide();
+    growPanel(-buttons.size().height);
     updater_->startUpdate();
   });
   buttons.findNode<Widget>("Button_skip").onRelease([this] {

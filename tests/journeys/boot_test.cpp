@@ -181,6 +181,39 @@ TEST_F(Boot, TheDevelopmentBuildAsksBeforeItUpdates) {
   EXPECT_FALSE(app().settings.flags.SKIP_HOT_UPDATE);
 }
 
+TEST_F(Boot, TheUpdatePanelHoldsTheOfferAndKeepsClearOfTheLogo) {
+  const auto worldBox = [this](std::string_view path) {
+    const Node* node = driver().find(path);
+    require(node != nullptr, "no {}", path);
+    return node->toWorld().bounds(node->localBox());
+  };
+  const auto holds = [](const Rect& outer, const Rect& inner) {
+    return outer.contains({inner.x + 0.5f, inner.y + 0.5f}) &&
+           outer.contains({inner.right() - 0.5f, inner.top() - 0.5f});
+  };
+  mirror.publish("", "9", {{"res/new", "x"}});
+  options.profile = Profile::desktop;
+  for (const Size frame : {Size{1334, 750}, Size{1024, 768}, Size{2340, 1080}}) {
+    options.frame = frame;
+    launch();
+    step(3);
+    const Rect panel = worldBox("Image_update");
+    const Rect logo = worldBox("logo");
+    EXPECT_FALSE(panel.intersects(logo)) << frame.width;
+    EXPECT_FALSE(worldBox("Image_update/title_plaque").intersects(logo)) << frame.width;
+    for (const char* part : {"tip", "loadingBg", "Button_skip", "Button_sure"}) {
+      EXPECT_TRUE(holds(panel, worldBox(part))) << part << " at " << frame.width;
+    }
+  }
+  // The download gives back the buttons' row.
+  const float offered = worldBox("Image_update").height;
+  mirror.spoil("res/new", Mirror::Fault::silent);
+  driver().holdLimit = 0;
+  tap("Button_sure");
+  EXPECT_EQ(text("tip"), "需要更新：1KB");
+  EXPECT_LT(worldBox("Image_update").height, offered - 50);
+}
+
 class GameDownload : public Boot {
  protected:
   GameDownload() { boot(); }

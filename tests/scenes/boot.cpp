@@ -35,6 +35,31 @@ void updateHall(World& world, const Shoot& shoot) {
   shoot("download");
 }
 
+/// The development build waits for mirrors and a manifest that do not answer, first while no mirror
+/// has won the race, then with only its skip button.
+void checkHall(World& world, const Shoot& shoot) {
+  auto& mirror = world.sandbox.feature<Mirror>();
+  mirror.publish("", "1.0.1", threeFifths("res/"));
+  mirror.spoil("/mirror2/", Mirror::Fault::silent);
+  mirror.spoil("project.manifest", Mirror::Fault::silent);
+  world.options.profile = Profile::desktop;
+  world.launch();
+  world.driver().holdLimit = 0.5;
+  world.step(2);
+  shoot("connecting");
+  world.until([&world] { return world.text("tip") == "热更检测中..."; }, 10, "the check");
+  world.step(1);
+  shoot("checking");
+}
+
+void retryBrokenFiles(World& world, const Shoot&) {
+  auto& mirror = world.sandbox.feature<Mirror>();
+  mirror.publish("", "1.0.1", threeFifths("res/"));
+  mirror.spoil("slow.bin", Mirror::Fault::absent);
+  world.launch();
+  world.step(3);
+}
+
 void blockOldApp(World& world, const Shoot&) {
   world.sandbox.feature<sandbox::ConfigService>().set("appVersion_android", 999);
   world.launch();
@@ -63,7 +88,11 @@ void downloadGames(World& world, const Shoot&) {
 }  // namespace
 
 Scenes bootScenes() {
-  return {{"boot", updateHall}, {"boot_old_app", blockOldApp}, {"boot_games", downloadGames}};
+  return {{"boot", updateHall},
+          {"boot_checking", checkHall},
+          {"boot_retry", retryBrokenFiles},
+          {"boot_old_app", blockOldApp},
+          {"boot_games", downloadGames}};
 }
 
 }  // namespace pemo
