@@ -160,6 +160,19 @@ TEST_F(ChallengeCard, AUseOrARoomLostWithTheLineLeavesTheCardToUse) {
   }
 }
 
+TEST_F(ChallengeCard, AUseTakenWhoseReplyWasLostWithTheLineStillLeadsToItsGame) {
+  context().settings.flags.SKIP_HOT_UPDATE = true;
+  open("LayerBackpack");
+  tap("item_1");
+  server().faults.muted = true;  // The card is spent; its reply is lost.
+  tap("Button_qr");
+  server().faults.muted = false;
+  server().dropConnections();
+  until([this] { return context().games.isInRoom(); }, 30, "the card's game");
+  EXPECT_TRUE(session().isFromGifCardEnterGame);
+  EXPECT_EQ(server().received<req_use_item>().size(), 1u);
+}
+
 TEST(ChallengeCardDownload, AGameStillToDownloadSpendsNoCardUntilItIsThere) {
   World world;
   world.sandbox.feature<sandbox::Mirror>().publish("res/game/queen/", "9",

@@ -52,7 +52,7 @@ class LayerBackpackTips final : public UIBase {
   static constexpr std::int64_t kTargetTimes = 3;
 
   /// What the confirm mode waits for before the player may press again.
-  enum class Awaiting { nothing, use, turn, room };
+  enum class Awaiting { nothing, use, bag, turn, room };
 
   SessionRecord& session() const { return user().getUserData(); }
 
@@ -146,7 +146,12 @@ class LayerBackpackTips final : public UIBase {
     if (awaiting_ != Awaiting::use) return;
     wait(Awaiting::nothing);
     if (reply.result != kUsed) return toastText("使用挑战卡失败，请稍后再试！");
-    const auto game = cardGameOf(context(), reply.item.info2);
+    playCard(reply.item.info2);
+  }
+
+  /// The card is spent: on to its game.
+  void playCard(int gameId) {
+    const auto game = cardGameOf(context(), gameId);
     if (const auto* refusal = std::get_if<std::string>(&game)) return tipText(*refusal);
     used_ = std::get<CardGame>(game);
     if (used_->game->subType != kPortraitGame) return enterGame(*used_);
@@ -201,12 +206,28 @@ class LayerBackpackTips final : public UIBase {
     session().isFromGifCardEnterGame = false;
   }
 
-  /// The replies of a lost connection never come: a use that was not answered may be tried
-  /// again, which the server refuses if it did take it, and a room that was not answered may be
-  /// asked for again.
+  /// The replies of a lost connection never come. Whether a use that was not answered was taken
+  /// shows in the bag; a room that was not answered may be asked for again.
   void onReconnected() {
-    if (awaiting_ == Awaiting::room) forgetEntry();
-    if (awaiting_ == Awaiting::use || awaiting_ == Awaiting::room) wait(Awaiting::nothing);
+    if (awaiting_ == Awaiting::use || awaiting_ == Awaiting::bag) return askBag();
+    if (awaiting_ != Awaiting::room) return;
+    forgetEntry();
+    wait(Awaiting::nothing);
+  }
+
+  void askBag() {
+    wait(Awaiting::bag);
+    net().sendSyn(req_role_bag{}, this, &LayerBackpackTips::onBag);
+  }
+
+  /// A card that the server took is one fewer in the bag, and leads to its game; one still there
+  /// may be used again.
+  void onBag(const notify_role_bag& bag) {
+    if (awaiting_ != Awaiting::bag) return;
+    wait(Awaiting::nothing);
+    const auto entry = std::ranges::find(bag.items, card_->id, &bag_item::id);
+    if (entry != bag.items.end() && entry->count >= card_->count) return;
+    playCard(card_->info2);
   }
 
   /// Neither button takes a press while the card is on its way into its game: a closed screen
