@@ -9,9 +9,13 @@ class Node;
 /// already is left as it is.
 void coverFrame(Node& backdrop);
 
-/// Grows every node named "veil" under `root`, and `root` itself, about its centre until it dims
-/// the whole frame, bars included. A veil that holds children is left as it is. Call it once the
-/// veils have their parents.
+/// Widens the box of a backdrop or a veil until it covers the whole frame, bars included. What it
+/// holds keeps its place and size, so a screen drawn on the backdrop stays where it was.
+void spreadOverFrame(Node& backdrop);
+
+/// Spreads over the whole frame each veil under `root`, and `root` itself if it is one: a node
+/// named "veil" or a tinted panel that covers all that the design shows. Call it once the veils
+/// have their parents and their places, before anything pops in.
 void veilWholeFrame(Node& root);
 
 }  // namespace pemo

@@ -6,6 +6,7 @@
 #include "engine/stage.h"
 #include "services/config/local_str.h"
 #include "ui/boxes/boxes.h"
+#include "ui/frame_cover.h"
 #include "ui/scene_order.h"
 #include "ui/screen_registry.h"
 
@@ -66,6 +67,8 @@ UIBase& LayerMgr::open(std::unique_ptr<UIBase> screen, Placement placement, uiac
   if (!placement.forGame) screen->setName(screen->layerName());
 
   UIBase& layer = host().addChild(std::move(screen));
+  // Over a game, what the screen dims must reach past the game's bars.
+  veilWholeFrame(layer);
   context_.log.guard(layer.layerName(), [&] { layer.viewEnter(); });
   layers_.emplace_back(layer);
 

@@ -1,5 +1,7 @@
 #include "engine/stage.h"
+#include "protocol/records/christmas.h"
 #include "tests/support/queen_table.h"
+#include "tests/support/rooms.h"
 #include "tests/support/seat_game.h"
 #include "tests/support/world_test.h"
 
@@ -52,6 +54,81 @@ TEST_F(FourThreeFrame, TheTableAndItsScreensReachEveryEdge) {
   ASSERT_FALSE(veils().empty());
   for (const Node* veil : veils()) EXPECT_TRUE(coversFrame(*veil));
 }
+
+/// A pop-up or a screen that hides what lies under it in a game, and how to reach it.
+struct Shade {
+  const char* what;
+  std::function<void(World&)> open;
+  const char* path;
+};
+
+class EveryShade : public FourThreeFrame, public testing::WithParamInterface<Shade> {};
+
+TEST_P(EveryShade, ReachesEveryEdge) {
+  GetParam().open(*this);
+  const Node* shade = driver().find(GetParam().path);
+  ASSERT_NE(shade, nullptr);
+  EXPECT_TRUE(shade->isShown());
+  EXPECT_TRUE(coversFrame(*shade));
+}
+
+constexpr int kTreasureRoom = 541;
+
+const Shade kShades[] = {
+    {"the experience page",
+     [](World& world) { QueenTable(world, QueenTable::kExperienceRoom).enter(); },
+     "layer_message_tips_game/veil"},
+    {"the queen's free game choice",
+     [](World& world) {
+       QueenTable table(world);
+       table.enter();
+       table.reachChoice();
+     },
+     "Image_convertfree"},
+    {"the mask of the queen's switch into free play",
+     [](World& world) {
+       QueenTable table(world);
+       table.enter();
+       table.reachChoice();
+       table.choose(3);
+       world.step(0.5);
+     },
+     "Panel_mask"},
+    {"the table settings",
+     [](World& world) {
+       seat_game::enter(world);
+       world.tap("Button_More");
+       world.tap("Button_Options");
+     },
+     "Panel_Close"},
+    {"the debug panel",
+     [](World& world) {
+       world.toLogin();
+       world.app().settings.flags.GAME_DEBUG = true;
+       seat_game::enter(world);
+       world.tap("Button_GM");
+     },
+     "Panel_GM"},
+    {"the treasure slot's rules",
+     [](World& world) {
+       enterRoom(world, kTreasureRoom);
+       world.tap("Button_help");
+     },
+     "Panel_help"},
+    {"a hall screen over the treasure slot",
+     [](World& world) {
+       enterRoom(world, kTreasureRoom);
+       world.server().push(notify_christmas_reward{.get_money = 15000});
+       world.settle();
+     },
+     "layer_christmasYearResult2/veil"},
+};
+
+INSTANTIATE_TEST_SUITE_P(InAGame, EveryShade, testing::ValuesIn(kShades), [](const auto& info) {
+  std::string name = info.param.what;
+  std::ranges::replace_if(name, [](char c) { return !std::isalnum(c); }, '_');
+  return name;
+});
 
 }  // namespace
 }  // namespace pemo

@@ -18,6 +18,8 @@ class Panel : public Sprite {
   Panel& setColor(Color color) { return setGradient(color, color); }
   Panel& setGradient(Color top, Color bottom);
   Panel& setHorizontalGradient(Color left, Color right);
+  /// Whether it has a colour or a gradient of its own.
+  bool isTinted() const { return corners_.has_value(); }
 
   void draw(Painter& painter) const override;
 

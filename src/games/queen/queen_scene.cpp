@@ -67,6 +67,9 @@ void QueenScene::fitToScreen() {
     }
   }
   coverFrame(node("bg"));
+  // The free game's screens and the switches' mask hide the whole scene, bars included.
+  spreadOverFrame(node("Image_convertfree"));
+  veilWholeFrame(*this);
   const float frame = node("Image_front").size().width * node("reels").scale().x;
   const float beside = (screen.width - frame) / 4 + frame / 2 - kLean;
   node("person").setX(-beside);

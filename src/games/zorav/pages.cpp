@@ -2,6 +2,7 @@
 
 #include "rules/zorav/board.h"
 #include "ui/animation/ani.h"
+#include "ui/frame_cover.h"
 
 namespace pemo::zorav {
 namespace {
@@ -25,9 +26,21 @@ void UIRule::onCreate() {
               std::to_string(getLineTimes(icon, count)));
     }
   }
-  // The page is turned, and its title and its list follow its edges.
+  // The page is turned, and its list goes to its edges. The layout may have spread the page over a
+  // frame's bars already, so the list is placed anew before the page is spread again.
   const Size screen = getScene().getRoot().size();
-  popUp(*this, node("Panel_help").setSize({screen.height, screen.width}));
+  const Size page{screen.height, screen.width};
+  Node& panel = node("Panel_help").setSize(page);
+  Node& list = node("ScrollView_help").setSize(page).setPosition({0, 0});
+  spreadOverFrame(panel);
+  // The title's band and the fade run from edge to edge of the spread page, bars included.
+  const float across = panel.size().width;
+  const float bottom = list.position().y;
+  Node& title = node("Image_title");
+  title.setSize({across, title.size().height}).setPosition({across / 2, bottom + page.height});
+  Node& fade = node("Image_fade");
+  fade.setSize({across, fade.size().height}).setPosition({across / 2, bottom});
+  popUp(*this, panel);
 }
 
 void UISetting::onCreate() {

@@ -2,6 +2,7 @@
 #include "engine/widgets/label.h"
 #include "ui/boxes/boxes.h"
 #include "ui/common_func.h"
+#include "ui/frame_cover.h"
 #include "ui/scene_order.h"
 
 namespace pemo {
@@ -37,6 +38,7 @@ bool ModalHost::isPortrait(Orientation orientation) const {
 
 Node& ModalHost::show(std::string_view layout, float startScale) const {
   Node& box = addModal(stage_, layout, SceneChildOrder::messageBoxOrder);
+  veilWholeFrame(box);
   // The veil behind the box keeps covering the screen while the box grows.
   Node* growing = box.getNode("root_ani");
   (growing ? *growing : box).setScale(startScale).runAction(act::scaleTo(0.2f, 1, ease::backOut));

@@ -100,6 +100,49 @@ TEST_F(QueenSpin, ShowsEachCascadeOnTheLadderAndThenTheTotal) {
   }
 }
 
+/// The part of a node's box that its clipping ancestors let show, in the world.
+Rect shownPart(const Node& node) {
+  Rect part = node.toWorld().bounds(node.localBox());
+  for (const Node* above = node.parent(); above; above = above->parent()) {
+    if (!above->isClipping()) continue;
+    const Rect clip = above->toWorld().bounds(above->localBox());
+    const float left = std::max(part.x, clip.x);
+    const float bottom = std::max(part.y, clip.y);
+    part = {left, bottom, std::max(0.0f, std::min(part.right(), clip.right()) - left),
+            std::max(0.0f, std::min(part.top(), clip.top()) - bottom)};
+  }
+  return part;
+}
+
+TEST_F(QueenSpin, TheWindowShowsItsThreeRowsAndNothingOfTheRowsAroundThem) {
+  const Node& window = *driver().find("Panel");
+  const auto& shape = driver().find("col1")->as<queen::QueenCol>().shape();
+  const Rect rows =
+      window.toWorld().bounds({0, 0, window.size().width, shape.rowHeight * queen::kRows});
+  constexpr float kSlack = 0.5f;
+  const auto expectInRows = [&](std::string_view moment) {
+    for (int column = 1; column <= queen::kColumns; ++column) {
+      const auto& reel = driver().find(fmt::format("col{}", column))->as<queen::QueenCol>();
+      for (int row = shape.lowestRow; row <= shape.highestRow; ++row) {
+        const Sprite& picture = reel.cellAt(row).iconImg();
+        if (!picture.isShown()) continue;
+        const Rect part = shownPart(picture);
+        if (part.width <= 0 || part.height <= 0) continue;
+        EXPECT_GE(part.y, rows.y - kSlack) << moment << ": column " << column << ", row " << row;
+        EXPECT_LE(part.top(), rows.top() + kSlack)
+            << moment << ": column " << column << ", row " << row;
+      }
+    }
+  };
+  expectInRows("at rest");
+  table.spin(cascades(2));
+  step(0.4);
+  expectInRows("spinning");
+  untilVisible("all_pattern");
+  step(0.9);
+  expectInRows("falling");
+}
+
 TEST_F(QueenSpin, SurvivesBadResults) {
   struct Case {
     notify_queen_spin_result result;
