@@ -59,7 +59,7 @@ class ChallengeCardJourney : public WorldTest {
 TEST_F(ChallengeCardJourney, AQueenCardIsPlayedOnItsOwnMoneyAndLeavesTheCoinsAlone) {
   const int cards = cardsLeft();
   askAbout(kQueenCard);
-  EXPECT_EQ(text("Text_1"), "是否确定使用当前体验卡10000, \n进入游戏海盗女王?");
+  EXPECT_EQ(text("Text_1"), "是否确定使用当前体验卡10000, \n进入游戏怒海女王?");
   confirmTwice();
   EXPECT_EQ(cardsLeft(), cards - 1);
   EXPECT_EQ(server().received<req_use_item>().size(), 1u);
@@ -99,7 +99,7 @@ TEST_F(ChallengeCardJourney, AQueenCardIsPlayedOnItsOwnMoneyAndLeavesTheCoinsAlo
 
 TEST_F(ChallengeCardJourney, ATreasureCardThatMeetsItsTargetPaysTheCardOnLeaving) {
   askAbout(kZoravCard);
-  EXPECT_EQ(text("Text_1"), "是否确定使用当前体验卡20000, \n进入游戏寻宝奇兵?");
+  EXPECT_EQ(text("Text_1"), "是否确定使用当前体验卡20000, \n进入游戏秘境寻宝?");
   EXPECT_EQ(tipsTurn(), 0);
   confirmTwice();
   // Over the portrait game the note reads upright.
@@ -126,7 +126,7 @@ TEST_F(ChallengeCardJourney, ARefusalBeforeUseCostsNoCardAndARefusedRoomCostsOnl
   const int cards = cardsLeft();
   session().roleInfo.agent_level = 1;
   askAbout(kQueenCard);
-  ASSERT_EQ(text("Text_1"), "是否确定使用当前体验卡10000, \n进入游戏海盗女王?");
+  ASSERT_EQ(text("Text_1"), "是否确定使用当前体验卡10000, \n进入游戏怒海女王?");
   tap("Button_qr");
   EXPECT_EQ(confirmTip(), "无法使用该功能");
   EXPECT_EQ(cardsLeft(), cards);

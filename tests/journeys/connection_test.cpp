@@ -1,6 +1,7 @@
 #include "protocol/records/bank.h"
 #include "protocol/records/hall.h"
 #include "protocol/records/login.h"
+#include "sandbox/features/red_packets.h"
 #include "services/network/net_mgr.h"
 #include "services/network/server_list.h"
 #include "services/session/user_data.h"
@@ -104,6 +105,28 @@ TEST_F(ConnectionJourney, TheBackgroundClosesTheLineAndTheForegroundBringsItBack
   driver().host("applicationWillEnterForeground");
   step(2);
   EXPECT_FALSE(isConnected());
+}
+
+TEST_F(ConnectionJourney, AScreensOwnWaitBegunWhileTheLineIsDownEndsWithTheReconnect) {
+  sandbox.feature<sandbox::RedPackets>().script.chance = 0;
+  toHall();
+  const std::pair<std::string_view, std::string_view> screens[] = {
+      {"layer_hall_main/btn_rank", "layer_rank/Button_return"},
+      {"layer_hall_main/btn_shop", "layer_shop/Button_close"}};
+  for (const auto& [button, close] : screens) {
+    // The player's finger is on the button as the app comes back, and lifts once the reconnect
+    // has begun: the screen's request cannot leave.
+    driver().press(button);
+    driver().host("applicationDidEnterBackground");
+    step(1);
+    driver().host("applicationWillEnterForeground");
+    step(0.1);
+    ASSERT_TRUE(isVisible("LoadingUIMgr")) << button;
+    driver().release();
+    awaitReconnect();
+    tap(close);
+    EXPECT_FALSE(isVisible(close)) << button;
+  }
 }
 
 TEST_F(ConnectionJourney, TheLoginMovesOnFromADeadAddressAndForgetsIt) {

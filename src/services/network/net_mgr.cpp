@@ -78,8 +78,15 @@ void NetMgr::connect(Attempt attempt) {
   close();
   socket_->connect(kConnectTimeout, [this, attempt = std::move(attempt)](bool connected) {
     connected_ = connected;
-    // An attempt that is no try of the reconnect has kept its tries from starting.
-    if (connected || !attempt.onFailure) needs_.frontend.closeReconnecting();
+    if (connected && attempt.onFailure) {
+      // A request made while the line was down was dropped unsent, and a screen that waits for
+      // it under a key of its own would wait for ever: the reconnect ends every wait, those
+      // begun while it ran as well as those before it.
+      needs_.frontend.closeAllWaits();
+    } else if (connected || !attempt.onFailure) {
+      // An attempt that is no try of the reconnect has kept its tries from starting.
+      needs_.frontend.closeReconnecting();
+    }
     if (connected) return attempt.onSuccess();
     errorConnect(attempt);
     if (attempt.onFailure) attempt.onFailure();

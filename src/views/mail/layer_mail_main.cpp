@@ -48,7 +48,8 @@ class LayerMailMain final : public UIBase {
   void viewEnter() override { events().regEvent(this, &LayerMailMain::updateEmailList); }
 
  private:
-  /// The claims of one press of "claim all" that are still unanswered, and what they brought.
+  /// The claims of "claim all" that are still unanswered, and what the answered ones brought. A
+  /// press made while claims are unanswered adds to them, so that one tip tells every coin.
   struct ClaimAll {
     std::map<std::string, __int128> waiting;  ///< By mail id: its attachments.
     __int128 total = 0;
@@ -164,7 +165,7 @@ class LayerMailMain final : public UIBase {
   }
 
   void claimAll() {
-    claimAll_ = ClaimAll{};
+    if (!claimAll_) claimAll_ = ClaimAll{};
     for (const email& mail : shown_) {
       if (!CommonRedPoint::carriesCoins(mail)) continue;
       claimAll_->waiting[mail.email_id] = CommonRedPoint::exactAttachmentTotal(mail);
@@ -183,8 +184,8 @@ class LayerMailMain final : public UIBase {
     events().sendEvent(event::email_update_list_tag{reply.email_id});
   }
 
-  /// Every answer takes its mail out of the box. The answers to one press of "claim all" add up to
-  /// the total that is shown once the last of them has come.
+  /// Every answer takes its mail out of the box. The answers to "claim all" add up to the total
+  /// that is shown once the last claim still unanswered has its answer.
   void getMailCallBack(const notify_get_email_attachments& reply) {
     std::optional<__int128> brought;
     if (claimAll_) {

@@ -32,7 +32,7 @@ class LayerPlayerInfoMain final : public UIBase {
     regEvent("btn_close", [this] { closeNet(); });
     buildSexBoxes();
     buildNameBox();
-    signatureBox().setText(role().signature);
+    showSignature();
     regEvent("btn_head_upload", [this] { ui().pushOnTopLayer("LayerInfoHead"); });
     setText("text_take_enter", NumEx::toComma(role().money));
     setText("text_bank_enter", NumEx::toComma(static_cast<std::int64_t>(
@@ -84,13 +84,24 @@ class LayerPlayerInfoMain final : public UIBase {
     sex_ = value;
   }
 
+  /// A box shows a text from the server as it can: a byte that is no UTF-8 becomes U+FFFD. What
+  /// it shows then is what an untouched box holds, so that only the player's edits are sent.
+  static std::string show(EditBox& box, std::string_view text) { return box.setText(text).text(); }
+
   void buildNameBox() {
-    nameBox().setText(role().nickname).onEdit([this](EditEvent event) {
+    shownName_ = show(nameBox(), role().nickname);
+    nameBox().onEdit([this](EditEvent event) {
       if (!nameLimit_.check(nameBox(), event) || event != EditEvent::ended) return;
       const std::string typed = nameBox().text();
-      nickname_ = typed.empty() ? role().nickname : context().tables.shield(typed).text;
+      if (typed == shownName_) {
+        nickname_.reset();
+      } else {
+        nickname_ = typed.empty() ? role().nickname : context().tables.shield(typed).text;
+      }
     });
   }
+
+  void showSignature() { shownSignature_ = show(signatureBox(), role().signature); }
 
   void closeNet() {
     refused_ = false;
@@ -105,7 +116,8 @@ class LayerPlayerInfoMain final : public UIBase {
       ++sent;
       net().sendSyn(req_update_sex{.new_sex = sex_}, this, &LayerPlayerInfoMain::onSexUpdated);
     }
-    if (const std::string signature = signatureBox().text(); signature != role().signature) {
+    if (const std::string signature = signatureBox().text();
+        signature != shownSignature_ && signature != role().signature) {
       ++sent;
       net().sendSyn(req_update_signature{.new_signature = signature}, this,
                     &LayerPlayerInfoMain::onSignatureUpdated);
@@ -117,7 +129,7 @@ class LayerPlayerInfoMain final : public UIBase {
 
   void onRenamed(const notify_rename_result& reply) {
     if (reply.is_success != kSuccess) {
-      nameBox().setText(role().nickname);
+      shownName_ = show(nameBox(), role().nickname);
       nickname_.reset();
     }
     onAnswer(reply.is_success == kSuccess, "昵称修改失败，请换一个昵称");
@@ -129,7 +141,7 @@ class LayerPlayerInfoMain final : public UIBase {
   }
 
   void onSignatureUpdated(const notify_update_signature_result& reply) {
-    if (reply.is_success != kSuccess) signatureBox().setText(role().signature);
+    if (reply.is_success != kSuccess) showSignature();
     onAnswer(reply.is_success == kSuccess, "签名修改失败，请修改后再试");
   }
 
@@ -145,6 +157,8 @@ class LayerPlayerInfoMain final : public UIBase {
   std::optional<AgentContacts> contacts_;
   WidthLimit nameLimit_{kNameWidth};
   std::optional<std::string> nickname_;
+  std::string shownName_;
+  std::string shownSignature_;
   sex sex_ = sex::man;
   int waiting_ = 0;
   bool refused_ = false;

@@ -66,7 +66,10 @@ void LayerShop::viewExit() {
   context().busy.LoadingUIMgr.close(std::string(kWait));
 }
 
+/// Only the answer to the shop's own request builds it; a list that comes once it stands, asked
+/// for by nobody on this screen, changes nothing.
 void LayerShop::onAgents(const notify_agent_list2& reply) {
+  if (page_ != Page::building) return;
   user().getUserData().weixins = reply;
   build();
 }

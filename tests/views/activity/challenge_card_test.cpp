@@ -107,7 +107,7 @@ TEST_F(ChallengeCard, ACardThatCannotBePlayedHereAsksNothingAndSpendsNothing) {
 TEST_F(ChallengeCard, TheQuestionNamesTheCardsOwnAmountAndGameWithItsPicture) {
   showBag({card(44, 25'000)});
   tap("item_1");
-  EXPECT_EQ(text("Text_1"), "是否确定使用当前体验卡25000, \n进入游戏寻宝奇兵?");
+  EXPECT_EQ(text("Text_1"), "是否确定使用当前体验卡25000, \n进入游戏秘境寻宝?");
   EXPECT_TRUE(isVisible("game_icon"));
   EXPECT_EQ(session().gifCardAmount, 25'000);
   EXPECT_EQ(session().gifCardAmount_show, 25'000);

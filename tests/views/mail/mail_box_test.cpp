@@ -126,6 +126,33 @@ TEST_F(MailBox, EachPressOfClaimAllHasATotalOfItsOwn) {
   EXPECT_EQ(confirmTip(), "您总共领取了50金币！");
 }
 
+TEST_F(MailBox, APressWhileClaimsAreUnansweredAddsToTheirTotal) {
+  give({reward("一", 100), reward("二", 200), reward("三", 300)});
+  std::vector<std::pair<sandbox::Connection*, std::string>> held;
+  server().on<req_get_email_attachments>(
+      [&](sandbox::Connection& client, const req_get_email_attachments& request) {
+        held.emplace_back(&client, request.email_id);
+      });
+  const auto answer = [&](std::size_t index, std::string id) {
+    held.at(index).first->send(notify_get_email_attachments{std::move(id)});
+    settle();
+  };
+  openBox();
+  tap("Button_xitong");
+  tap("btn_get");
+  ASSERT_EQ(held.size(), 3);
+  answer(0, held[0].second);
+  tap("btn_get");
+  ASSERT_EQ(held.size(), 5) << "the two mails still listed are claimed again";
+  answer(1, held[1].second);
+  EXPECT_EQ(tip(), "");
+  answer(2, held[2].second);
+  EXPECT_EQ(confirmTip(), "您总共领取了600金币！");
+  answer(3, "-" + held[3].second);
+  answer(4, "-" + held[4].second);
+  EXPECT_EQ(tip(), "");
+}
+
 TEST_F(MailBox, TheTotalIsExactBeyondSixtyFourBits) {
   email huge = reward("巨奖", INT64_MAX);
   huge.attachments.push_back({1, INT64_MAX});

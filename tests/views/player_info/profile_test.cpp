@@ -1,3 +1,5 @@
+#include "sandbox/features/profile.h"
+
 #include "engine/widgets/check_box.h"
 #include "engine/widgets/edit_box.h"
 #include "engine/widgets/sprite.h"
@@ -122,6 +124,33 @@ TEST_F(Profile, TheServerRefusesTextsOfStrayBytes) {
     EXPECT_EQ(account().role.nickname, "快乐玩家");
     EXPECT_EQ(account().role.signature, signature);
   }
+}
+
+TEST_F(Profile, TextsOfStrayBytesFromTheServerAreSentBackOnlyWhenEdited) {
+  account().role.nickname = "玩家\xff";
+  account().role.signature = "签名\xe5\xad";
+  server().connectionOf(account())->sendRoleInfo();
+  settle();
+  openProfile();
+  tap("image_name_bg/edit");
+  tap("image_sign_bg/edit");
+  endEdit();
+  tap("btn_close");
+  EXPECT_FALSE(isVisible("layer_player_info_main"));
+  EXPECT_THAT(server().received<req_rename>(), IsEmpty());
+  EXPECT_THAT(server().received<req_update_signature>(), IsEmpty());
+
+  // A refused edit puts the server's text back, and the screen closes as if untouched.
+  sandbox.feature<sandbox::Profile>().refusals = 1;
+  openProfile();
+  fill("image_sign_bg/edit", "新签名");
+  endEdit();
+  tap("btn_close");
+  EXPECT_EQ(confirmTip(), "签名修改失败，请修改后再试");
+  tap("btn_close");
+  EXPECT_FALSE(isVisible("layer_player_info_main"));
+  EXPECT_EQ(server().received<req_update_signature>().size(), 1);
+  EXPECT_EQ(account().role.signature, "签名\xe5\xad");
 }
 
 TEST_F(Profile, TheSexBoxesActAsAPair) {

@@ -125,6 +125,16 @@ TEST_F(WealthRanking, EmptyOrUnrulyListsAreDrawnBlankOrCut) {
             "res/hall/player_info/head/head_1001.png");
 }
 
+TEST_F(WealthRanking, AnEmptyListThatComesLaterTakesTheRowsAway) {
+  open("LayerRank");
+  step(0.4);  // The first screenful is there, and the rest are still coming.
+  ASSERT_GT(list().itemCount(), 0);
+  server().connectionOf(account())->send(notify_rank_list{});
+  step(2);
+  EXPECT_EQ(list().itemCount(), 0);
+  EXPECT_TRUE(isVisible("Text_none"));
+}
+
 /// The three richest on panels of their own and the player's line, in a board of the screen.
 class WealthPodium : public WealthRanking {
  protected:

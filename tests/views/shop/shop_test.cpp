@@ -71,6 +71,25 @@ TEST_F(Shop, OpensOnEightAgentsEachUnderANicknameOfItsOwn) {
   EXPECT_EQ(agentRequests(), 1);
 }
 
+TEST_F(Shop, AListThatNobodyAskedForChangesNothing) {
+  openShop();
+  const auto names = agentNames();
+  notify_agent_list2 other;
+  for (int i = 0; i < 3; ++i)
+    other.agent_list.push_back({.role_id = 90u + i, .nickname = fmt::format("不速之客{}", i)});
+  server().connectionOf(account())->send(other);
+  settle();
+  EXPECT_EQ(agentNames(), names);
+  tap("Button_sc");
+  EXPECT_EQ(cards("goods").size(), 9);
+  tapIn(*cards("goods").front(), "Button_logout");
+  EXPECT_EQ(toast(), "暂未开放");
+  tap("Button_dl");
+  EXPECT_EQ(agentNames(), names);
+  EXPECT_EQ(session().weixins->agent_list.size(),
+            sandbox.feature<sandbox::Shop>().agents.agent_list.size());
+}
+
 TEST_F(Shop, TheGoodsPageListsThePacksThenAnAmountOfTheirOwn) {
   openShop();
   tap("Button_sc");

@@ -26,7 +26,7 @@ std::variant<CardGame, std::string> cardGameOf(const Context& context, int gameI
 /// Whether the card itself is one that can be played.
 bool isPlayable(const bag_item& card);
 
-/// "是否确定使用当前体验卡10000, 进入游戏海盗女王?", or nothing for a card that cannot be played.
+/// "是否确定使用当前体验卡10000, 进入游戏怒海女王?", or nothing for a card that cannot be played.
 std::optional<std::string> cardQuestion(const Context& context, const bag_item& card);
 
 }  // namespace pemo
