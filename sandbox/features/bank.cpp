@@ -140,8 +140,16 @@ bool Bank::isUnlocked(Connection& client) {
 
 bool Bank::move(Connection& client, std::int64_t intoBank) {
   Account& player = client.player();
-  if (!isUnlocked(client) || std::cmp_greater(-intoBank, player.role.bank_money)) return false;
+  if (!isUnlocked(client)) return false;
+  if (std::cmp_greater(-intoBank, player.role.bank_money)) {
+    sandbox_.refused(player, fmt::format("taking {} coins from the bank", -intoBank),
+                     "the bank holds fewer");
+    return false;
+  }
   if (!player.addMoney(-intoBank)) {
+    sandbox_.refused(
+        player, fmt::format("moving {} coins into the bank", intoBank),
+        intoBank < 0 ? "the coins carried would pass their limit" : "fewer coins are carried");
     if (intoBank < 0) client.send(notify_sys_msg{.code = kTooManyCoins});
     return false;
   }

@@ -3,6 +3,8 @@
 #include <optional>
 #include <set>
 
+#include "protocol/records/christmas.h"
+#include "protocol/records/crowd_funding.h"
 #include "sandbox/sandbox.h"
 
 namespace pemo::sandbox {
@@ -30,6 +32,8 @@ class ChristmasYear final : public Feature {
   void reward();
 
   bool isOpen_ = false;
+  notify_christmas_info dates_;
+  notify_crowd_funding_activity_state lotteryState_;
   double nextGameAt_ = kGameEvery;
   std::optional<double> rewardAt_;
   std::set<std::uint64_t> hitters_;

@@ -4,6 +4,7 @@
 #include <ranges>
 
 #include "protocol/records/mail.h"
+#include "sandbox/features/rooms.h"
 
 namespace pemo::sandbox {
 namespace {
@@ -330,9 +331,7 @@ void FortuneTree::rank(Connection& client, const req_dragon_fortune_watering_com
 }
 
 void FortuneTree::payByMail(Connection& client, std::string_view title, int coins) {
-  Account& player = client.player();
-  if (!player.addMoney(coins)) return;
-  client.sendMoney();
+  if (!sandbox_.feature<Rooms>().pay(client.player(), coins, title)) return;
   client.send(notify_new_email{
       .new_email = {.email_id = fmt::format("tree{}", ++mails_),
                     .addressor = "发财树",

@@ -14,6 +14,9 @@ constexpr auto kSuccess = common_result::common_success;
 constexpr auto kFailure = common_result::common_failed;
 constexpr const char* kWrongCredentials = "帐号或密码错误";
 constexpr std::string_view kWrongPasswords = "wrongPasswords";
+constexpr std::string_view kInvitedBy = "invitedBy";
+/// Set at an account's first role login, after which no share link can name its inviter.
+constexpr std::string_view kRoleLoggedIn = "roleLoggedIn";
 
 std::string freshSecret() { return toHex(secureRandomBytes(10)); }
 
@@ -52,7 +55,9 @@ void Login::addGuest(Connection& client, const req_add_guest& request) {
 nodify_create_v2 Login::create(const req_create_v2& request) {
   sandbox_.checkPair(request.aaa, request.bbb);
   if (sandbox_.accounts.byName(request.username)) return {kFailure, "该帐号已被注册"};
-  sandbox_.accounts.create(AccountType::normal, request.username, request.password);
+  Account& created =
+      sandbox_.accounts.create(AccountType::normal, request.username, request.password);
+  noteInviter(created, request.agent_id);
   return {kSuccess, "注册成功"};
 }
 
@@ -152,12 +157,32 @@ void Login::sendAddresses(Connection& client, const req_load_ip& request) {
   client.send(reply);
 }
 
+void Login::noteInviter(Account& account, std::int64_t inviterId) {
+  if (inviterId == 0 || inviterId == -1) return;  // Nobody: the client's two ways of saying so.
+  const Account* inviter =
+      inviterId > 0 ? sandbox_.accounts.byId(static_cast<std::uint64_t>(inviterId)) : nullptr;
+  if (!inviter || inviter == &account) {
+    return sandbox_.refused(account, fmt::format("the inviter {}", inviterId),
+                            "no other account has that id");
+  }
+  account.saved.set(kInvitedBy, static_cast<std::int64_t>(inviter->role.id));
+}
+
+Account* Login::inviterOf(const Account& account) {
+  return sandbox_.accounts.byId(
+      static_cast<std::uint64_t>(account.saved.get(kInvitedBy, std::int64_t{0})));
+}
+
 void Login::loginRole(Connection& client, const req_role_login_with_ip& request) {
   Account* account = sandbox_.accounts.byId(NumEx::parseAmount(request.uid).value_or(0));
   if (!account || account->token.empty() || account->token != request.token) {
     return client.send(notify_login_result{.result = common_result::common_failed});
   }
   client.signIn(*account);
+  if (!account->saved.get(kRoleLoggedIn, false)) {
+    account->saved.set(kRoleLoggedIn, true);
+    if (!account->saved.find(kInvitedBy)) noteInviter(*account, request.flag_id);
+  }
   client.send(notify_login_result{.id = account->role.id, .result = common_result::common_success});
   client.sendRoleInfo();
   for (const auto& feature : sandbox_.features()) {

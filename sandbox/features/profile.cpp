@@ -6,6 +6,8 @@
 #include "base/string_ex.h"
 #include "base/time_ex.h"
 #include "base/utf8.h"
+#include "sandbox/features/rooms.h"
+#include "sandbox/vip_time.h"
 
 namespace pemo::sandbox {
 namespace {
@@ -121,27 +123,25 @@ std::int64_t Profile::today() const {
 
 void Profile::share(Connection& client, const wx_share_req&) {
   Account& player = client.player();
-  const bool first = player.saved.get("sharedOn", std::int64_t{0}) != today();
-  if (first && player.addMoney(kShareReward)) {
+  if (player.saved.get("sharedOn", std::int64_t{0}) == today()) {
+    sandbox_.refused(player, "the share reward", "it has been paid today");
+  } else if (sandbox_.feature<Rooms>().pay(player, kShareReward, "the share reward")) {
     player.saved.set("sharedOn", today());
-    client.sendMoney();
     return client.send(notify_wx_share{.money = kShareReward});
   }
   client.send(notify_wx_share{.money = 0});
 }
 
-std::int64_t Profile::vipUntil(const Account& account) {
-  return account.saved.get("vipUntil", std::int64_t{0});
-}
-
 void Profile::buyVip(Connection& client, const req_buy_vip&) {
   Account& player = client.player();
-  if (!player.addMoney(-kVipPrice)) return client.send(notify_buy_vip{.result = kTooFewCoins});
-  const std::int64_t now = sandbox_.clock.now();
-  const std::int64_t until = std::max(vipUntil(player), now) + kVipSeconds;
-  player.saved.set("vipUntil", until);
+  if (!player.addMoney(-kVipPrice)) {
+    sandbox_.refused(player, "the VIP service", "it costs more coins than are carried");
+    return client.send(notify_buy_vip{.result = kTooFewCoins});
+  }
+  const std::int64_t until = VipTime::extend(player, sandbox_.clock, kVipSeconds);
   client.sendMoney();
-  client.send(notify_buy_vip{.result = kVipBought, .time_out = sandbox_.date(now - until)});
+  client.send(notify_buy_vip{.result = kVipBought,
+                             .time_out = sandbox_.date(sandbox_.clock.now() - until)});
 }
 
 }  // namespace pemo::sandbox

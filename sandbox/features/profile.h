@@ -20,9 +20,6 @@ class Profile final : public Feature {
   /// So many of the next profile edits are refused, as by a server that is busy.
   int refusals = 0;
 
-  /// The end of an account's VIP service in seconds, 0 if it never had one.
-  static std::int64_t vipUntil(const Account& account);
-
  private:
   void rename(Connection& client, const req_rename& request);
   void selectHead(Connection& client, const req_select_head_icon& request);

@@ -5,6 +5,7 @@
 #include "protocol/records/account.h"
 #include "protocol/records/hall.h"
 #include "protocol/records/task.h"
+#include "sandbox/features/rooms.h"
 #include "sandbox/features/sms.h"
 
 namespace pemo::sandbox {
@@ -74,13 +75,14 @@ void Tasks::handleTasks() {
     if (due) {
       for (const AwardRow& award : row->second.task_award) coins += award.amount;
     }
-    if (!due || !player.addMoney(coins)) return client.send(notify_get_reward{.id = 0});
+    if (!due) sandbox_.refused(player, fmt::format("task {}", request.id), "it is not due");
+    if (!due || !sandbox_.feature<Rooms>().pay(player, coins, "a daily task's reward"))
+      return client.send(notify_get_reward{.id = 0});
     if (request.id == kBindTask) {
       player.saved.set(takenKey(request.id), 1);
     } else {
       player.saved.set("today", today.set(takenKey(request.id), 1));
     }
-    client.sendMoney();
     client.send(notify_get_reward{request.id});
   });
 
@@ -91,10 +93,15 @@ void Tasks::handleTasks() {
     Account& player = client.player();
     Json today = todayOf(player);
     const int gives = today.get("gives", 0);
-    if (gives >= kGivesADay || wealthOf(player) >= kGiveLimit || !player.addMoney(kGive))
+    if (gives >= kGivesADay || wealthOf(player) >= kGiveLimit) {
+      sandbox_.refused(player, "the daily give-away",
+                       gives >= kGivesADay ? "the day's gives are used up"
+                                           : "the coins carried and banked reach its limit");
+    }
+    if (gives >= kGivesADay || wealthOf(player) >= kGiveLimit ||
+        !sandbox_.feature<Rooms>().pay(player, kGive, "the daily give-away"))
       return client.send(notify_weixin_daily_give{kRefused});
     player.saved.set("today", today.set("gives", gives + 1));
-    client.sendMoney();
     client.send(notify_weixin_daily_give{1});
   });
 }

@@ -2,6 +2,7 @@
 
 #include "protocol/records/hall.h"
 #include "protocol/wire_values.h"
+#include "sandbox/features/rooms.h"
 #include "sandbox/features/sms.h"
 
 namespace pemo::sandbox {
@@ -36,7 +37,7 @@ void Upgrade::upgrade(Connection& client, const req_update_account& request) {
     client.send(notify_sys_msg{.code = kWrongCode});
     return client.send(notify_update_account{kFailure});
   }
-  if (player.role.mobile.empty()) std::ignore = player.addMoney(kGift);
+  const bool firstPhone = player.role.mobile.empty();
   player.role.mobile = number;
   if (player.type != AccountType::messenger) {
     player.type = AccountType::normal;
@@ -44,6 +45,7 @@ void Upgrade::upgrade(Connection& client, const req_update_account& request) {
     player.password = Secret::of(request.password);
   }
   client.sendRoleInfo();
+  if (firstPhone) std::ignore = sandbox_.feature<Rooms>().pay(player, kGift, "the upgrade's gift");
   client.send(notify_update_account{kSuccess});
 }
 

@@ -111,7 +111,7 @@ TEST_F(LotteryJourney, APurchaseLostWithTheConnectionMayBeMadeAgainOnceItIsBack)
 }
 
 TEST_F(LotteryJourney, AFaultyRoundListIsHeldInBounds) {
-  server().answer<req_crowd_funding_info>(
+  server().replace<req_crowd_funding_info>(
       notify_crowd_funding_info{.rounds = 1'000'000, .min_round = -5, .total = 0});
   tap("closeBtn");
   open("LayerYearAwardMain");

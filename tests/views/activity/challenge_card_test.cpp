@@ -26,7 +26,7 @@ class ChallengeCard : public WorldTest {
   SessionRecord& session() { return context().user.getUserData(); }
   sandbox::Bag& bag() { return sandbox.feature<sandbox::Bag>(); }
   void showBag(std::vector<bag_item> items) {
-    server().answer<req_role_bag>(notify_role_bag{.items = std::move(items)});
+    server().replace<req_role_bag>(notify_role_bag{.items = std::move(items)});
     open("LayerBackpack");
   }
   /// The card tips as the game manager opens them over a card game.
@@ -119,7 +119,7 @@ TEST(ChallengeCardDownload, AGameStillToDownloadSpendsNoCardUntilItIsThere) {
   world.sandbox.feature<sandbox::Mirror>().publish("res/game/queen/", "9",
                                                    {{"layout/extra.txt", "x"}});
   world.toHall();
-  world.server().answer<req_role_bag>(notify_role_bag{.items = {card(43, 10'000)}});
+  world.server().replace<req_role_bag>(notify_role_bag{.items = {card(43, 10'000)}});
   world.open("LayerBackpack");
   world.tap("item_1");
   world.tap("Button_qr");
