@@ -12,7 +12,7 @@ constexpr int kUnavailable = 503;
 void WebJobs::route(HttpServer& web, std::string path, HttpServer::Handler work) {
   web.route(std::move(path), [this, work = std::move(work)](const HttpServer::Request& request) {
     return queue(
-        std::packaged_task<HttpServer::Reply()>([&work, request] { return work(request); }));
+        std::packaged_task<HttpServer::Reply()>([work, request] { return work(request); }));
   });
 }
 
