@@ -15,8 +15,8 @@ constexpr auto kFailure = common_result::common_failed;
 constexpr const char* kWrongCredentials = "帐号或密码错误";
 constexpr std::string_view kWrongPasswords = "wrongPasswords";
 constexpr std::string_view kInvitedBy = "invitedBy";
-/// Set at an account's first role login, after which no share link can name its inviter.
-constexpr std::string_view kRoleLoggedIn = "roleLoggedIn";
+/// Set on a new account until its first role login, which a share link may attribute.
+constexpr std::string_view kFirstLoginDue = "firstLoginDue";
 
 std::string freshSecret() { return toHex(secureRandomBytes(10)); }
 
@@ -47,7 +47,7 @@ void Login::addGuest(Connection& client, const req_add_guest& request) {
   sandbox_.checkPair(request.aaa, request.bbb);
   const std::string username = fmt::format("guest{:04}", sandbox_.accounts.all().size());
   const std::string password = freshSecret();
-  sandbox_.accounts.create(AccountType::guest, username, password);
+  sandbox_.accounts.create(AccountType::guest, username, password).saved.set(kFirstLoginDue, true);
   client.send(nodify_add_guest{
       .code = common_result::common_success, .username = username, .password = password});
 }
@@ -57,6 +57,7 @@ nodify_create_v2 Login::create(const req_create_v2& request) {
   if (sandbox_.accounts.byName(request.username)) return {kFailure, "该帐号已被注册"};
   Account& created =
       sandbox_.accounts.create(AccountType::normal, request.username, request.password);
+  created.saved.set(kFirstLoginDue, true);
   noteInviter(created, request.agent_id);
   return {kSuccess, "注册成功"};
 }
@@ -69,8 +70,10 @@ Account* Login::accountOf(const req_login& request) {
       if (account.type == AccountType::messenger && account.password.matches(request.username))
         return &account;
     }
-    return &accounts.create(AccountType::messenger,
-                            fmt::format("messenger{}", accounts.all().size()), freshSecret());
+    Account& created = accounts.create(
+        AccountType::messenger, fmt::format("messenger{}", accounts.all().size()), freshSecret());
+    created.saved.set(kFirstLoginDue, true);
+    return &created;
   }
   Account* account = accounts.byName(request.username);
   if (!account || account->password.matches(request.password)) return account;
@@ -179,8 +182,8 @@ void Login::loginRole(Connection& client, const req_role_login_with_ip& request)
     return client.send(notify_login_result{.result = common_result::common_failed});
   }
   client.signIn(*account);
-  if (!account->saved.get(kRoleLoggedIn, false)) {
-    account->saved.set(kRoleLoggedIn, true);
+  if (account->saved.get(kFirstLoginDue, false)) {
+    account->saved.set(kFirstLoginDue, false);
     if (!account->saved.find(kInvitedBy)) noteInviter(*account, request.flag_id);
   }
   client.send(notify_login_result{.id = account->role.id, .result = common_result::common_success});
