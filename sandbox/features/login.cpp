@@ -54,7 +54,10 @@ void Login::addGuest(Connection& client, const req_add_guest& request) {
 
 nodify_create_v2 Login::create(const req_create_v2& request) {
   sandbox_.checkPair(request.aaa, request.bbb);
-  if (sandbox_.accounts.byName(request.username)) return {kFailure, "该帐号已被注册"};
+  if (sandbox_.accounts.byName(request.username)) {
+    sandbox_.log.print("Refused an account named {}: the name is taken", request.username);
+    return {kFailure, "该帐号已被注册"};
+  }
   Account& created =
       sandbox_.accounts.create(AccountType::normal, request.username, request.password);
   created.saved.set(kFirstLoginDue, true);
@@ -84,7 +87,11 @@ Account* Login::accountOf(const req_login& request) {
 void Login::login(Connection& client, const req_login& request) {
   sandbox_.checkPair(request.aaa, request.bbb);
   Account* account = accountOf(request);
-  if (!account) return client.send(nodify_login{kFailure, kWrongCredentials});
+  if (!account) {
+    sandbox_.log.print("Refused a login as {}: no account has that name and password",
+                       request.username);
+    return client.send(nodify_login{kFailure, kWrongCredentials});
+  }
   if (!account->role.mobile.empty() &&
       account->saved.get(kWrongPasswords, 0) >= kWrongPasswordsBeforeCheck) {
     return client.send(
@@ -179,6 +186,8 @@ Account* Login::inviterOf(const Account& account) {
 void Login::loginRole(Connection& client, const req_role_login_with_ip& request) {
   Account* account = sandbox_.accounts.byId(NumEx::parseAmount(request.uid).value_or(0));
   if (!account || account->token.empty() || account->token != request.token) {
+    sandbox_.log.print("Refused a role login as user {}: it is not signed in with that token",
+                       request.uid);
     return client.send(notify_login_result{.result = common_result::common_failed});
   }
   client.signIn(*account);

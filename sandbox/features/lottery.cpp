@@ -196,6 +196,8 @@ int Lottery::refusalOf(const Account& player, int count) {
 void Lottery::buy(Connection& client, const req_crowd_funding_buy& request) {
   Account& player = client.player();
   if (const int refused = refusalOf(player, request.count)) {
+    sandbox_.refused(player, fmt::format("{} shares of the 100%-win lottery", request.count),
+                     fmt::format("its refusal is {}", refused));
     return client.send(notify_crowd_funding_buy{.result = refused});
   }
   const std::int64_t cost = request.count * kSharePrice;

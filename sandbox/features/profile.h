@@ -33,6 +33,8 @@ class Profile final : public Feature {
   /// Whether a text may stand on a profile: whole characters of the basic plane, no control
   /// characters, no banned words, and at most `width` wide.
   bool isFit(std::string_view text, int width) const;
+  /// The result code of an edit, with a line on the console for a refusal.
+  int answer(const Account& player, bool accepted, std::string_view what);
   /// Takes one of the refusals that a test asked for.
   bool refusesNext() { return refusals > 0 && refusals-- > 0; }
   std::int64_t today() const;

@@ -179,6 +179,10 @@ void Rooms::enter(Connection& client, const req_enter_room& request) {
   const auto card = waitingCards_.find(player.role.id);
   const bool onCard = room && card != waitingCards_.end() && card->second.gameId == room->game_type;
   if (!room || script.refusesEntry || (!onCard && player.role.money < room->need_chip)) {
+    sandbox_.refused(player, fmt::format("room {}", request.room_type_id),
+                     !room                 ? "there is no such room"
+                     : script.refusesEntry ? "entries are refused for now"
+                                           : "the coins carried are below its entry");
     return client.send(notify_enter_room_result{.result = kRefused});
   }
   leave(player);
@@ -197,6 +201,9 @@ void Rooms::enter(Connection& client, const req_enter_room& request) {
 void Rooms::reenter(Connection& client, const req_enter_room_with_room_id& request) {
   const auto visit = visits_.find(client.player().role.id);
   if (script.refusesReentry || visit == visits_.end() || visit->second.id != request.room_id) {
+    sandbox_.refused(
+        client.player(), fmt::format("a return to room {}", request.room_id),
+        script.refusesReentry ? "returns are refused for now" : "the player is not in that room");
     leave(client.player());
     return client.send(notify_room_with_room_id_result{.result = kRefused});
   }
@@ -205,8 +212,11 @@ void Rooms::reenter(Connection& client, const req_enter_room_with_room_id& reque
 
 void Rooms::change(Connection& client, const req_change_room&) {
   const RoomRow* room = roomOf(client.player());
-  if (!room || script.refusesChange)
+  if (!room || script.refusesChange) {
+    sandbox_.refused(client.player(), "a change of table",
+                     room ? "changes are refused for now" : "the player is in no room");
     return client.send(notify_change_room_result{.result = kRefused});
+  }
   const std::string& id = visits_.at(client.player().role.id).id = nextRoomId(*room);
   client.send(notify_change_room_result{.result = kAccepted, .room_id = id});
   announceSeat(client);

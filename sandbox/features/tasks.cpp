@@ -110,8 +110,10 @@ void Tasks::handlePhones() {
   constexpr auto kSuccess = common_result::common_success;
   Server& server = sandbox_.server;
   server.on<req_set_mobile_apply>([this](Connection& client, const req_set_mobile_apply& request) {
-    if (!StringEx::allIs(request.mobile, StringEx::isDigit))
+    if (!StringEx::allIs(request.mobile, StringEx::isDigit)) {
+      sandbox_.refused(client.player(), "a phone number", "it holds more than digits");
       return client.send(notify_set_mobile_apply_result{common_result::common_failed});
+    }
     applied_[client.player().role.id] = request.mobile;
     sandbox_.feature<Sms>().sendCode(request.mobile);
     client.send(notify_set_mobile_apply_result{kSuccess});
@@ -121,6 +123,7 @@ void Tasks::handlePhones() {
     const auto applied = applied_.find(player.role.id);
     if (applied == applied_.end() ||
         !sandbox_.feature<Sms>().redeem(applied->second, request.verify_code)) {
+      sandbox_.refused(player, "a phone binding", "the SMS code is wrong or was never asked for");
       return client.send(notify_set_mobile_result{common_result::common_failed});
     }
     const std::string mobile = applied->second;
@@ -128,8 +131,11 @@ void Tasks::handlePhones() {
     const auto holds = [&](const Account& other) {
       return &other != &player && other.role.mobile == mobile;
     };
-    if (std::ranges::any_of(sandbox_.accounts.all(), holds))
+    if (std::ranges::any_of(sandbox_.accounts.all(), holds)) {
+      sandbox_.refused(player, fmt::format("the phone number {}", mobile),
+                       "another account has bound it");
       return client.send(notify_set_mobile_result{common_result::common_error});
+    }
     player.role.mobile = mobile;
     client.sendRoleInfo();
     client.send(notify_set_mobile_result{kSuccess});

@@ -22,6 +22,8 @@ Upgrade::Upgrade(Sandbox& sandbox) : Feature(sandbox) {
 
 void Upgrade::sendCode(Connection& client, const req_update_account_verify_code& request) {
   if (sandbox_.accounts.byName(request.mobile)) {
+    sandbox_.refused(client.player(), fmt::format("an upgrade to {}", request.mobile),
+                     "an account has that number");
     client.send(notify_sys_msg{.code = kNumberTaken});
     return client.send(notify_update_account_verify_code{kFailure});
   }
@@ -34,6 +36,7 @@ void Upgrade::upgrade(Connection& client, const req_update_account& request) {
   Account& player = client.player();
   const std::string& number = numbers_[player.role.id];
   if (!sandbox_.feature<Sms>().redeem(number, request.verify_code)) {
+    sandbox_.refused(player, "an upgrade", "the SMS code is wrong");
     client.send(notify_sys_msg{.code = kWrongCode});
     return client.send(notify_update_account{kFailure});
   }

@@ -2,9 +2,13 @@
 
 #include "base/clock.h"
 #include "games/game_mgr.h"
+#include "protocol/records/mail.h"
+#include "protocol/records/prize_wheel.h"
 #include "protocol/records/task.h"
+#include "protocol/records/welfare.h"
 #include "sandbox/features/activities.h"
 #include "sandbox/features/share_lottery.h"
+#include "services/network/net_mgr.h"
 #include "services/session/user_data.h"
 #include "tests/support/queen_table.h"
 #include "tests/support/rooms.h"
@@ -134,6 +138,23 @@ TEST_F(BooksJourney, APrizePastTheCoinsLimitGoesIntoTheBankAndSaysSo) {
   EXPECT_EQ(account().role.bank_money, banked + kFirstPrize);
   EXPECT_EQ(context().user.getRoleInfo().bank_money, banked + kFirstPrize);
   EXPECT_TRUE(sawLine("into the bank: the coins carried would pass their limit"));
+}
+
+TEST_F(BooksJourney, EveryRefusalSaysOnTheConsoleWhatForWhomAndWhy) {
+  const std::string who = account().who();
+  const std::pair<std::function<void()>, std::string> cases[] = {
+      {[this] { context().net.sendSyn(req_get_email_attachments{"99"}); },
+       "Refused the attachments of mail 99 for " + who + ": there is no such mail"},
+      {[this] { context().net.sendSyn(req_zhuanpan_start{}); },
+       "Refused a spin of the wheel for " + who + ": the event is not open"},
+      {[this] { context().net.sendSyn(req_help_money_draw{.role_id = account().role.id}); },
+       "Refused relief for " + who + ": the coins carried reach the floor"},
+  };
+  for (const auto& [send, line] : cases) {
+    send();
+    settle();
+    EXPECT_TRUE(sawLine(line)) << line;
+  }
 }
 
 }  // namespace
