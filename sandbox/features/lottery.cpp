@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "sandbox/features/mail.h"
+#include "sandbox/features/rooms.h"
 
 namespace pemo::sandbox {
 namespace {
@@ -207,7 +208,7 @@ void Lottery::buy(Connection& client, const req_crowd_funding_buy& request) {
   for (int share = 0; share < request.count; ++share)
     codes.push_back(codeOf(round.number, round.sold + share));
   sell(round, player.role.nickname, request.count);
-  client.sendMoney();
+  sandbox_.feature<Rooms>().tellCoins(player);
   client.send(notify_crowd_funding_buy{.cost = cost, .result = request.count});
   if (round.sold == round.total) sellOut();
 }

@@ -147,7 +147,7 @@ void Profile::buyVip(Connection& client, const req_buy_vip&) {
     return client.send(notify_buy_vip{.result = kTooFewCoins});
   }
   const std::int64_t until = VipTime::extend(player, sandbox_.clock, kVipSeconds);
-  client.sendMoney();
+  sandbox_.feature<Rooms>().tellCoins(player);
   client.send(notify_buy_vip{.result = kVipBought,
                              .time_out = sandbox_.date(sandbox_.clock.now() - until)});
 }

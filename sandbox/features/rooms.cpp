@@ -93,12 +93,20 @@ void Rooms::sendBalance(Connection& client) {
 
 bool Rooms::pay(Account& player, std::int64_t coins, std::string_view what) {
   const Credit credit = this->credit(player, coins, what);
+  if (credit == Credit::refused) return false;
+  if (coins == 0) return true;
   Connection* client = sandbox_.server.connectionOf(player);
-  if (credit == Credit::refused || coins == 0 || !client || playsOnOtherCoins(player)) {
-    return credit != Credit::refused;
+  if (credit == Credit::banked && client && !playsOnOtherCoins(player)) {
+    client->sendRoleInfo();
+  } else if (credit == Credit::carried) {
+    tellCoins(player);
   }
-  credit == Credit::banked ? client->sendRoleInfo() : client->sendMoney();
   return true;
+}
+
+void Rooms::tellCoins(Account& player) {
+  Connection* client = sandbox_.server.connectionOf(player);
+  if (client && !playsOnOtherCoins(player)) client->sendMoney();
 }
 
 Rooms::Credit Rooms::credit(Account& player, std::int64_t coins, std::string_view what) {

@@ -53,6 +53,8 @@ class Rooms final : public Feature {
   /// False, with a line on the console, when the coins cannot be paid at all. `what` names them
   /// in that line.
   [[nodiscard]] bool pay(Account& player, std::int64_t coins, std::string_view what);
+  /// Tells the client its carried coins after a change outside a game, as `pay` does.
+  void tellCoins(Account& player);
 
   /// Puts a player out as if idle for too long.
   void kick(Account& player);
