@@ -65,15 +65,17 @@ void ChristmasYear::reward() {
 
   for (const std::uint64_t id : std::exchange(hitters_, {})) {
     Account* player = sandbox_.accounts.byId(id);
-    Connection* client = player ? sandbox_.server.connectionOf(*player) : nullptr;
-    if (!client) continue;
+    if (!player) continue;
+    // A player who has gone since the hit is paid all the same, and sees the coins on coming back.
+    Connection* client = sandbox_.server.connectionOf(*player);
     const int coins = random.between(2, 40) * 500;
     std::vector<christmas_rank_data> rows = ranking;
     rows.insert(rows.begin() + random.between(0, 5), {.name = player->role.nickname,
                                                       .role_id = player->role.id,
                                                       .head_icon = player->role.head_photo,
                                                       .money = static_cast<std::uint64_t>(coins)});
-    if (!sandbox_.feature<Rooms>().pay(*player, coins, "a catch game's reward")) continue;
+    if (!sandbox_.feature<Rooms>().pay(*player, coins, "a catch game's reward") || !client)
+      continue;
     client->send(notify_christmas_reward{.get_money = static_cast<std::uint64_t>(coins),
                                          .rank_data = std::move(rows)});
   }

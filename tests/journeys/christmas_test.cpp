@@ -1,6 +1,7 @@
 #include "protocol/records/christmas.h"
 
 #include "sandbox/features/christmas.h"
+#include "services/network/net_mgr.h"
 #include "services/session/user_data.h"
 #include "tests/support/world_test.h"
 
@@ -55,6 +56,20 @@ TEST_F(ChristmasJourney, ThePagesShowTheDatesAndTheRules) {
   tap("layer_christmasYearRule2/closeBtn");
   tap("closeBtn");
   EXPECT_FALSE(isVisible("layer_christmasYearMain2"));
+}
+
+TEST_F(ChristmasJourney, AHitIsPaidToAPlayerWhoHasGoneBeforeTheReward) {
+  const std::int64_t before = account().role.money;
+  startGame();
+  tap("cell_1");
+  ASSERT_EQ(hitsSent(), 1u);
+  driver().host("applicationDidEnterBackground");
+  step(sandbox::ChristmasYear::kRewardAfter);
+  EXPECT_GT(account().role.money, before);
+  driver().host("applicationWillEnterForeground");
+  until([this] { return context().net.isConnected(); }, 10, "the reconnect");
+  settle();
+  EXPECT_EQ(context().user.getMoney(), account().role.money);
 }
 
 TEST_F(ChristmasJourney, ManyTapsSendOneHitAndTheGameEndsByItselfBeforeItsReward) {
