@@ -61,6 +61,8 @@ bool Account::addMoney(std::int64_t amount) {
   return true;
 }
 
+std::string Account::who() const { return fmt::format("{} ({})", role.nickname, role.id); }
+
 Accounts::Accounts(std::filesystem::path file) : file_(std::move(file)) {
   if (const auto text = readFile(file_)) {
     const Json accounts = Json::parse(*text, file_.string());

@@ -33,6 +33,8 @@ enum class AccountType { normal = 1, guest = 2, messenger = 101 };
 struct Account {
   /// Changes the carried coins. False, and no change, if they would not fit the protocol's field.
   [[nodiscard]] bool addMoney(std::int64_t amount);
+  /// Its nickname and id, for the console.
+  std::string who() const;
 
   std::string username;
   AccountType type = AccountType::normal;

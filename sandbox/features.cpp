@@ -35,10 +35,10 @@ void Sandbox::addFeatures() {
   add<ConfigService>();
   add<Sms>();
   add<Login>();
+  add<Rooms>();  // Pays whatever the others pay.
   add<Upgrade>();
   add<Bank>();
   add<DailySignIn>();
-  add<Rooms>();
   add<Hall>();
   add<Zorav>();
   add<Queen>();

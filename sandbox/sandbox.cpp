@@ -1,5 +1,7 @@
 #include "sandbox/sandbox.h"
 
+#include <cxxabi.h>
+
 #include "base/time_ex.h"
 #include "services/session/request_check.h"
 
@@ -16,11 +18,20 @@ Sandbox::Sandbox(Options given, const Clock& clock)
       server(options.gamePort, clock, log),
       web(options.webPort) {
   addFeatures();
+  server.setOwner("the sandbox");
+}
+
+std::string Sandbox::nameOf(const std::type_info& type) {
+  const std::unique_ptr<char, decltype(&std::free)> demangled(
+      abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);
+  const std::string_view full = demangled ? demangled.get() : type.name();
+  return std::string(full.substr(full.rfind(':') + 1));
 }
 
 void Sandbox::poll() {
   constexpr double kSaveSeconds = 1;
   for (const auto& feature : features_) log.guard("sandbox", [&] { feature->tick(); });
+  webJobs.run();
   server.poll();
   if (clock.elapsed() < nextSave_) return;
   nextSave_ = clock.elapsed() + kSaveSeconds;
@@ -30,6 +41,10 @@ void Sandbox::poll() {
 stime Sandbox::date(std::int64_t secondsAgo) const {
   const DateTime date = Time::toDate(clock.now() - secondsAgo);
   return {date.year, date.month, date.day, date.hour, date.minute, date.second};
+}
+
+void Sandbox::refused(const Account& account, std::string_view what, std::string_view why) {
+  log.print("Refused {} for {}: {}", what, account.who(), why);
 }
 
 void Sandbox::checkPair(std::string_view aaa, std::string_view bbb) const {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
 #include "base/clock.h"
@@ -12,6 +13,7 @@
 #include "sandbox/accounts.h"
 #include "sandbox/http_server.h"
 #include "sandbox/server.h"
+#include "sandbox/web_jobs.h"
 #include "services/config/settings.h"
 #include "services/config/tables.h"
 
@@ -61,6 +63,8 @@ class Sandbox {
 
   /// The server's date, `secondsAgo` before now.
   stime date(std::int64_t secondsAgo = 0) const;
+  /// The console's line for whatever is refused or dropped because of a limit or a bad request.
+  void refused(const Account& account, std::string_view what, std::string_view why);
   /// Throws unless `bbb` is the digest that belongs to the nonce `aaa`.
   void checkPair(std::string_view aaa, std::string_view bbb) const;
 
@@ -74,12 +78,15 @@ class Sandbox {
   const Tables tables;
   Accounts accounts;
   Server server;
+  WebJobs webJobs;  ///< What the web side hands to this thread.
 
  private:
   template <class F>
   void add() {
+    server.setOwner(nameOf(typeid(F)));
     features_.push_back(std::make_unique<F>(*this));
   }
+  static std::string nameOf(const std::type_info& type);
   void addFeatures();
 
   std::vector<std::unique_ptr<Feature>> features_;

@@ -69,7 +69,13 @@ void Server::handle(Connection& client, std::string message) {
 
   const auto handler = handlers_.find(id);
   if (handler == handlers_.end()) fail("UNKNOWN REQUEST {}", dumpMessage(id, kept.back()));
-  handler->second(client, body);
+  handler->second.handler(client, body);
+}
+
+void Server::add(NetMsgType id, std::string_view name, Handler handler) {
+  const auto [added, isNew] = handlers_.try_emplace(id, owner_, std::move(handler));
+  require(isNew, "{} and {} both answer {}; a request has one handler", added->second.owner, owner_,
+          name);
 }
 
 void Server::flush(Connection& client) const {

@@ -65,27 +65,34 @@ class Server {
   std::uint16_t port() const { return port_; }
   void poll();
 
-  /// Sets the handler of a request, in place of the one it had. Tests script replies this way.
+  /// Sets the handler of a request. A request has one: a second one is refused, naming the
+  /// owners of both.
   template <Record Request>
   void on(std::function<void(Connection&, const Request&)> handler) {
-    handlers_[Request::kId] = [handler = std::move(handler)](Connection& client, ByteArray& body) {
-      handler(client, decodeRecord<Request>(body));
-    };
+    add(Request::kId, Request::kName, wrap(std::move(handler)));
   }
   template <class Owner, Record Request>
   void on(Owner* owner, void (Owner::*handler)(Connection&, const Request&)) {
     on<Request>(std::bind_front(handler, owner));
   }
+  /// Names the owner of the handlers that are set from now on, for that refusal.
+  void setOwner(std::string owner) { owner_ = std::move(owner); }
+
+  // Tests script replies by putting a handler in place of the request's own.
+  template <Record Request>
+  void replace(std::function<void(Connection&, const Request&)> handler) {
+    handlers_[Request::kId] = {"a test", wrap(std::move(handler))};
+  }
   /// Answers every such request with the same reply.
   template <Record Request, Record Reply>
-  void answer(Reply reply) {
-    on<Request>(
+  void replace(Reply reply) {
+    replace<Request>(
         [reply = std::move(reply)](Connection& client, const Request&) { client.send(reply); });
   }
-  /// Takes a request and answers nothing.
+  /// Takes every such request and answers nothing.
   template <Record Request>
-  void ignore() {
-    on<Request>([](Connection&, const Request&) {});
+  void replaceWithSilence() {
+    replace<Request>([](Connection&, const Request&) {});
   }
 
   /// Sends to every client.
@@ -127,7 +134,22 @@ class Server {
   std::optional<TcpListener> listener_;
   std::uint16_t port_;
   std::list<Connection> clients_;
-  std::map<NetMsgType, std::function<void(Connection&, ByteArray&)>> handlers_;
+  using Handler = std::function<void(Connection&, ByteArray&)>;
+  struct Owned {
+    std::string owner;
+    Handler handler;
+  };
+
+  template <Record Request>
+  static Handler wrap(std::function<void(Connection&, const Request&)> handler) {
+    return [handler = std::move(handler)](Connection& client, ByteArray& body) {
+      handler(client, decodeRecord<Request>(body));
+    };
+  }
+  void add(NetMsgType id, std::string_view name, Handler handler);
+
+  std::string owner_ = "the sandbox";
+  std::map<NetMsgType, Owned> handlers_;
   std::map<NetMsgType, std::deque<std::string>> received_;
 };
 

@@ -37,7 +37,7 @@ std::vector<double> wheelFrames() {
   return framesOf(
       "LayerTurntable",
       [](World& world) {
-        world.server().answer<req_zhuanpan_start>(
+        world.server().replace<req_zhuanpan_start>(
             notify_zhuanpan_reward{.result = 1, .item = {.item_id = 7, .item_num = 1}});
         world.driver().tap("btn_turn");
       },
@@ -50,7 +50,7 @@ std::vector<double> boxFrames() {
   return framesOf(
       "layer_SurpBlindBoxAct",
       [](World& world) {
-        world.server().answer<req_manghe_getreward>(
+        world.server().replace<req_manghe_getreward>(
             notify_manghe_getreward{.result = 0, .get_money = 88'888});
         world.driver().tap("Button_get");
       },

@@ -53,7 +53,7 @@ notify_rank_list thirtyRows(World& world) {
 
 Figures listsFigures() {
   World world;
-  world.server().answer<req_rank_list>(thirtyRows(world));
+  world.server().replace<req_rank_list>(thirtyRows(world));
   auto& agents = world.sandbox.feature<sandbox::Shop>().agents.agent_list;
   for (std::uint64_t id = 40'000; std::ssize(agents) < kAgents + 1; ++id) {
     agent_item2 more = agents[id % 4];

@@ -4,6 +4,7 @@
 
 #include "sandbox/daily_count.h"
 #include "sandbox/features/mail.h"
+#include "sandbox/features/rooms.h"
 #include "sandbox/weighted_draw.h"
 
 namespace pemo::sandbox {
@@ -20,6 +21,7 @@ constexpr std::array<std::int64_t, 10> kWheelPrizes{38'888,     88'888,    180'0
 constexpr std::array kWheelWeights{3000, 2600, 1800, 1200, 800, 360, 160, 50, 20, 10};
 constexpr int kFreeSpinsADay = 1;
 constexpr int kSpinsADay = 3;  ///< With the spins that invited friends earn.
+constexpr int kEarnedSpinsADay = kSpinsADay - kFreeSpinsADay;
 
 // Refusals of a spin.
 constexpr int kSpinsUsedUp = -1;
@@ -29,6 +31,7 @@ constexpr int kAgent = -4;
 
 // Refusals of a box claim.
 constexpr int kNoBox = -2;
+constexpr int kBoxEventOver = -3;
 constexpr int kBoxAgent = -4;
 constexpr int kCoinAward = 1;  ///< The award of a mail that holds coins.
 constexpr std::array<std::int64_t, 6> kBoxPrizes{8'888, 18'888, 28'888, 58'888, 88'888, 188'888};
@@ -44,8 +47,9 @@ std::string masked(std::string_view name) {
   return std::string(name.substr(0, first)) + "***";
 }
 
-/// The wheel's spins of the day.
+/// The wheel's spins of the day, and those that invited friends have earned today.
 constexpr DailyCount kSpins{"wheelSpins", "wheelSpinsOn"};
+constexpr DailyCount kEarnedSpins{"wheelEarned", "wheelEarnedOn"};
 
 }  // namespace
 
@@ -86,20 +90,24 @@ notify_zhuanpan_info2 Activities::wheelInfo() const {
 void Activities::spin(Connection& client, const req_zhuanpan_start&) {
   Account& player = client.player();
   const int spun = kSpins.of(player, sandbox_.clock);
-  const int refusal = !open_                         ? kEventOver
-                      : player.role.agent_level != 0 ? kAgent
-                      : spun >= kSpinsADay           ? kSpinsUsedUp
-                      : spun >= kFreeSpinsADay + player.saved.get("wheelEarned", 0)
-                          ? kFreeSpinsUsedUp
-                          : 0;
-  if (refusal != 0) return client.send(notify_zhuanpan_reward{.result = refusal});
+  const int earned = kEarnedSpins.of(player, sandbox_.clock);
+  const auto [refusal, why] = [&]() -> std::pair<int, std::string_view> {
+    if (!open_) return {kEventOver, "the event is not open"};
+    if (player.role.agent_level != 0) return {kAgent, "agents do not spin"};
+    if (spun >= kSpinsADay) return {kSpinsUsedUp, "the day's spins are used up"};
+    if (spun >= kFreeSpinsADay + earned) return {kFreeSpinsUsedUp, "no spin is left today"};
+    return {0, ""};
+  }();
+  if (refusal != 0) {
+    sandbox_.refused(player, "a spin of the wheel", why);
+    return client.send(notify_zhuanpan_reward{.result = refusal});
+  }
 
   const int item = drawWeighted(sandbox_.random, kWheelWeights) + 1;
-  if (!player.addMoney(wheelPrize(item))) {
+  if (!sandbox_.feature<Rooms>().pay(player, wheelPrize(item), "the wheel's prize")) {
     return client.send(notify_zhuanpan_reward{.result = kEventOver});
   }
   kSpins.raise(player, sandbox_.clock);
-  client.sendMoney();
   client.send(notify_zhuanpan_reward{.result = 1, .item = {.item_id = item, .item_num = 1}});
 
   const zhuanpan_record record{masked(player.role.nickname),
@@ -123,13 +131,26 @@ void Activities::giveBox(Account& account) {
   if (Connection* client = sandbox_.server.connectionOf(account)) client->send(notify_get_manghe{});
 }
 
+void Activities::earnSpin(Account& account) {
+  if (kEarnedSpins.of(account, sandbox_.clock) >= kEarnedSpinsADay) {
+    return sandbox_.refused(account, "a spin earned by an invited friend",
+                            "the day's earned spins are at their limit");
+  }
+  kEarnedSpins.raise(account, sandbox_.clock);
+}
+
 void Activities::claimBox(Connection& client, const req_manghe_getreward&) {
   Account& player = client.player();
-  const int refusal = !open_                                   ? -3
-                      : player.role.agent_level != 0           ? kBoxAgent
-                      : !player.saved.get("boxWaiting", false) ? kNoBox
-                                                               : 0;
-  if (refusal != 0) return client.send(notify_manghe_getreward{.result = refusal});
+  const auto [refusal, why] = [&]() -> std::pair<int, std::string_view> {
+    if (!open_) return {kBoxEventOver, "the event is not open"};
+    if (player.role.agent_level != 0) return {kBoxAgent, "agents open none"};
+    if (!player.saved.get("boxWaiting", false)) return {kNoBox, "none waits"};
+    return {0, ""};
+  }();
+  if (refusal != 0) {
+    sandbox_.refused(player, "a blind box", why);
+    return client.send(notify_manghe_getreward{.result = refusal});
+  }
 
   const std::int64_t prize = sandbox_.random.pick(kBoxPrizes);
   player.saved.set("boxWaiting", false);

@@ -22,6 +22,8 @@ class Activities final : public Feature {
   static std::int64_t wheelPrize(int item);
   /// Hands the account a blind box, and tells it if it is online.
   void giveBox(Account& account);
+  /// A friend whom the account invited has registered: one spin more today, up to the day's limit.
+  void earnSpin(Account& account);
 
   void onRoleLogin(Connection& client, bool isReconnect) override;
   void tick() override;

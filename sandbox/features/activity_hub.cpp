@@ -5,13 +5,16 @@
 #include "protocol/records/task.h"
 #include "protocol/records/vip.h"
 #include "protocol/records/welfare.h"
+#include "sandbox/features/activities.h"
+#include "sandbox/features/login.h"
+#include "sandbox/features/rooms.h"
+#include "sandbox/vip_time.h"
 
 namespace pemo::sandbox {
 namespace {
 
 constexpr std::int64_t kDay = 24 * 60 * 60;
 constexpr std::int64_t kWeek = 7 * kDay;
-constexpr int kShareReward = 2'000;
 constexpr int kReadyAccountFriends = 3;
 
 // `status` of a task and of a draw.
@@ -60,11 +63,24 @@ ActivityHub::ActivityHub(Sandbox& sandbox) : Feature(sandbox) {
   sandbox.server.on(this, &ActivityHub::drawTask);
   sandbox.server.on(this, &ActivityHub::inviteState);
   sandbox.server.on(this, &ActivityHub::redDots);
-  sandbox.server.on(this, &ActivityHub::shareReward);
 }
 
 void ActivityHub::invite(Account& account, int friends) {
-  account.saved.set("invited", friends).set("vipUntil", sandbox_.clock.now() + friends * kWeek);
+  account.saved.set("invited", account.saved.get("invited", 0) + friends);
+  VipTime::extend(account, sandbox_.clock, friends * kWeek);
+}
+
+void ActivityHub::onRoleLogin(Connection& client, bool) {
+  Account& player = client.player();
+  if (player.saved.get("countedForInviter", false)) return;
+  Account* inviter = sandbox_.feature<Login>().inviterOf(player);
+  if (!inviter) return;
+  player.saved.set("countedForInviter", true);
+  invite(*inviter, 1);
+  Json friends = inviter->saved.find("friends") ? *inviter->saved.find("friends") : Json::Array{};
+  friends.push(Json::Object{{"id", player.role.id}, {"time", sandbox_.clock.now()}});
+  inviter->saved.set("friends", std::move(friends));
+  sandbox_.feature<Activities>().earnSpin(*inviter);
 }
 
 void ActivityHub::listTasks(Connection& client, const req_game_task_list&) {
@@ -84,26 +100,38 @@ void ActivityHub::listTasks(Connection& client, const req_game_task_list&) {
 void ActivityHub::drawTask(Connection& client, const req_game_task_draw& request) {
   Account& player = client.player();
   const auto* task = std::ranges::find(kTasks, request.task_id, &TaskPlan::id);
-  if (task == kTasks.end() || statusOf(player, *task) != kReady || !player.addMoney(task->reward)) {
+  const bool ready = task != kTasks.end() && statusOf(player, *task) == kReady;
+  if (!ready) sandbox_.refused(player, fmt::format("task {}", request.task_id), "it is not ready");
+  if (!ready || !sandbox_.feature<Rooms>().pay(player, task->reward, "a task's reward")) {
     return client.send(notify_game_task_draw{.status = kNotReady, .task_id = request.task_id});
   }
   player.saved.set(drawnKey(task->id), true);
-  client.sendMoney();
   client.send(notify_game_task_draw{.status = kDrawn, .task_id = task->id, .score = task->reward});
 }
 
 void ActivityHub::inviteState(Connection& client, const req_invite_time_out2&) {
   const Account& player = client.player();
   const int friends = player.saved.get("invited", 0);
-  const std::int64_t until = player.saved.get("vipUntil", std::int64_t{0});
+  const std::int64_t until = VipTime::until(player);
   notify_invite_time_out2 reply{.time_out = sandbox_.date(sandbox_.clock.now() - until),
-                                .is_time_out = until == 0                     ? kNotVip
-                                               : until < sandbox_.clock.now() ? kExpired
-                                                                              : kVip,
+                                .is_time_out = until == 0                               ? kNotVip
+                                               : VipTime::isVip(player, sandbox_.clock) ? kVip
+                                                                                        : kExpired,
                                 .invite_count = friends};
+  // The friends who came through the sandbox, the newest first; then made-up ones for the rest.
+  const Json* real = player.saved.find("friends");
+  for (const Json& entry : real ? real->items() : Json::Array{}) {
+    const Account* friendAccount = sandbox_.accounts.byId(entry.at("id").asUint64());
+    reply.invite_data.insert(
+        reply.invite_data.begin(),
+        {.create_time = sandbox_.date(sandbox_.clock.now() - entry.at("time").asInt64()),
+         .name = friendAccount ? friendAccount->role.nickname : "",
+         .role_id = entry.at("id").asUint64()});
+  }
   static constexpr std::array<std::string_view, 5> kFriends{"阿强", "小美", "Lucky", "老王",
                                                             "星辰"};
-  for (int i = 0; i < friends; ++i) {
+  const int madeUp = friends - static_cast<int>(reply.invite_data.size());
+  for (int i = 0; i < madeUp; ++i) {
     reply.invite_data.push_back({.create_time = sandbox_.date((i + 1) * kDay + i * 3'600),
                                  .name = std::string(kFriends[i % kFriends.size()]),
                                  .role_id = 100'200 + static_cast<std::uint64_t>(i) * 37});
@@ -117,16 +145,6 @@ void ActivityHub::redDots(Connection& client, const req_get_red_point&) {
       kTasks, [&player](const TaskPlan& task) { return statusOf(player, task) == kReady; });
   // Bet rebate, bet ranking, sign-in (where the tasks are) and relief.
   client.send(notify_get_red_point{{1, 0, taskReady, 1}});
-}
-
-void ActivityHub::shareReward(Connection& client, const wx_share_req&) {
-  Account& player = client.player();
-  const bool first = !player.saved.get("shareRewarded", false) && player.addMoney(kShareReward);
-  if (first) {
-    player.saved.set("shareRewarded", true);
-    client.sendMoney();
-  }
-  client.send(notify_wx_share{.money = first ? kShareReward : 0});
 }
 
 }  // namespace pemo::sandbox

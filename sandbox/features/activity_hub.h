@@ -8,7 +8,7 @@
 namespace pemo::sandbox {
 
 /// The activity hub's side: the in-game tasks with their rewards, the invited friends and the VIP
-/// time that they earn, the red dots of the offers and the share reward.
+/// time that they earn and the red dots of the offers. The share reward is the profile's.
 class ActivityHub final : public Feature {
  public:
   explicit ActivityHub(Sandbox& sandbox);
@@ -17,11 +17,14 @@ class ActivityHub final : public Feature {
   void invite(Account& account, int friends);
 
  private:
+  /// A new account's first visit counts for the friend who invited it: a week of VIP time and a
+  /// spin of the wheel.
+  void onRoleLogin(Connection& client, bool isReconnect) override;
+
   void listTasks(Connection& client, const req_game_task_list&);
   void drawTask(Connection& client, const req_game_task_draw& request);
   void inviteState(Connection& client, const req_invite_time_out2&);
   void redDots(Connection& client, const req_get_red_point&);
-  void shareReward(Connection& client, const wx_share_req&);
 };
 
 }  // namespace pemo::sandbox

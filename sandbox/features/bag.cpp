@@ -47,6 +47,9 @@ void Bag::use(Connection& client, const req_use_item& request) {
   std::vector<bag_item>& items = itemsOf(client.player());
   const auto item = std::ranges::find(items, request.id, &bag_item::id);
   if (script.refusesUse || item == items.end() || request.count != 1 || item->count < 1) {
+    sandbox_.refused(client.player(), fmt::format("{} of bag item {}", request.count, request.id),
+                     script.refusesUse ? "the bag is refused for now"
+                                       : "the bag holds no such item, or one is used at a time");
     return client.send(notify_use_item{.result = kRefused});
   }
   bag_item used = *item;

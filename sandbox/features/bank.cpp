@@ -134,14 +134,25 @@ common_result Bank::authenticate(Connection& client, std::string_view password) 
 }
 
 bool Bank::isUnlocked(Connection& client) {
-  if (!visitOf(client).unlocked) client.send(notify_sys_msg{.code = kPasswordExpired});
+  if (!visitOf(client).unlocked) {
+    sandbox_.refused(client.player(), "a bank request", "the bank password was not given");
+    client.send(notify_sys_msg{.code = kPasswordExpired});
+  }
   return visitOf(client).unlocked;
 }
 
 bool Bank::move(Connection& client, std::int64_t intoBank) {
   Account& player = client.player();
-  if (!isUnlocked(client) || std::cmp_greater(-intoBank, player.role.bank_money)) return false;
+  if (!isUnlocked(client)) return false;
+  if (std::cmp_greater(-intoBank, player.role.bank_money)) {
+    sandbox_.refused(player, fmt::format("taking {} coins from the bank", -intoBank),
+                     "the bank holds fewer");
+    return false;
+  }
   if (!player.addMoney(-intoBank)) {
+    sandbox_.refused(
+        player, fmt::format("moving {} coins into the bank", intoBank),
+        intoBank < 0 ? "the coins carried would pass their limit" : "fewer coins are carried");
     if (intoBank < 0) client.send(notify_sys_msg{.code = kTooManyCoins});
     return false;
   }
@@ -154,14 +165,19 @@ notify_bank_transfer_apply_result Bank::apply(Connection& client,
                                               const req_bank_transfer_apply& request) {
   Account* receiver = sandbox_.accounts.byId(NumEx::parseAmount(request.role_id).value_or(0));
   const auto money = static_cast<std::uint64_t>(NumEx::parseAmount(request.money).value_or(0));
-  const auto refuse = [&](int code) {
+  const auto refuse = [&](int code, std::string_view why) {
+    sandbox_.refused(client.player(),
+                     fmt::format("a transfer of {} coins to {}", request.money, request.role_id),
+                     why);
     client.send(notify_sys_msg{.code = code, .Params = {std::to_string(Bank_turn_limit)}});
     return notify_bank_transfer_apply_result{outcome(false)};
   };
   if (!isUnlocked(client)) return {outcome(false)};
-  if (!receiver || receiver == &client.player()) return refuse(kNoSuchPlayer);
-  if (money < Bank_turn_limit) return refuse(kTransferTooSmall);
-  if (money > client.player().role.bank_money) return refuse(kTransferRefused);
+  if (!receiver || receiver == &client.player())
+    return refuse(kNoSuchPlayer, "no other player has that id");
+  if (money < Bank_turn_limit) return refuse(kTransferTooSmall, "it is below the least transfer");
+  if (money > client.player().role.bank_money)
+    return refuse(kTransferRefused, "the bank holds fewer");
   visitOf(client).application = {receiver, money};
   return {outcome(true), receiver->role.id, receiver->role.nickname, std::to_string(money)};
 }
@@ -169,7 +185,11 @@ notify_bank_transfer_apply_result Bank::apply(Connection& client,
 bool Bank::confirm(Connection& client) {
   Account& player = client.player();
   const auto application = std::exchange(visitOf(client).application, std::nullopt);
-  if (!application || application->money > player.role.bank_money) return false;
+  if (!application || application->money > player.role.bank_money) {
+    sandbox_.refused(player, "a transfer's confirmation",
+                     application ? "the bank holds fewer now" : "no transfer was applied for");
+    return false;
+  }
   player.role.bank_money -= application->money;
   application->receiver->role.bank_money += application->money;
   record(player, *application->receiver, application->money);

@@ -2,6 +2,7 @@
 
 #include "base/time_ex.h"
 #include "protocol/enums.h"
+#include "sandbox/features/rooms.h"
 
 namespace pemo::sandbox {
 namespace {
@@ -71,11 +72,15 @@ void BetRebate::claim(Connection& client, const req_rebate_getreward&) {
   for (const rebate_item_bet& item : itemsOf(player, 1)) total += item.money;
   // More than the coins field can hold is refused whole.
   const auto owed = static_cast<std::int64_t>(std::min<unsigned __int128>(total, INT32_MAX + 1LL));
-  if (stateOf(player).has_reward != kOpen || !player.addMoney(owed)) {
+  const bool open = stateOf(player).has_reward == kOpen;
+  if (!open) sandbox_.refused(player, "the bet rebate", "none is owed today");
+  if (open && owed > INT32_MAX) {
+    sandbox_.refused(player, "the bet rebate", "its sum passes what the coins can hold");
+  }
+  if (!open || owed > INT32_MAX || !sandbox_.feature<Rooms>().pay(player, owed, "the bet rebate")) {
     return client.send(notify_rebate_getreward{.result = common_result::common_failed});
   }
   player.saved.set("rebateClaimedOn", today());
-  client.sendMoney();
   client.send(notify_rebate_getreward{.result = common_result::common_success,
                                       .money = static_cast<std::uint64_t>(owed)});
 }

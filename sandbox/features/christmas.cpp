@@ -1,7 +1,6 @@
 #include "sandbox/features/christmas.h"
 
-#include "protocol/records/christmas.h"
-#include "protocol/records/crowd_funding.h"
+#include "sandbox/features/rooms.h"
 
 namespace pemo::sandbox {
 namespace {
@@ -12,11 +11,13 @@ constexpr std::array kNames{"圣诞老人", "雪花飘飘", "麋鹿", "新年快
 
 }  // namespace
 
-ChristmasYear::ChristmasYear(Sandbox& sandbox) : Feature(sandbox) {
+ChristmasYear::ChristmasYear(Sandbox& sandbox)
+    : Feature(sandbox),
+      dates_{.start_time = sandbox.date(14 * kDay), .end_time = sandbox.date(7 * kDay)} {
   Server& server = sandbox.server;
-  server.answer<req_christmas_info>(notify_christmas_info{.start_time = sandbox.date(14 * kDay),
-                                                          .end_time = sandbox.date(7 * kDay)});
-  server.answer<req_crowd_funding_activity_state>(notify_crowd_funding_activity_state{});
+  server.on<req_christmas_info>([this](Connection& client, const auto&) { client.send(dates_); });
+  server.on<req_crowd_funding_activity_state>(
+      [this](Connection& client, const auto&) { client.send(lotteryState_); });
   server.on<req_christmas_hit>([this](Connection& client, const auto&) {
     hitters_.insert(client.player().role.id);
     client.send(notify_christmas_hit{});
@@ -24,13 +25,11 @@ ChristmasYear::ChristmasYear(Sandbox& sandbox) : Feature(sandbox) {
 }
 
 void ChristmasYear::openAll() {
-  Server& server = sandbox_.server;
   isOpen_ = true;
   nextGameAt_ = sandbox_.clock.elapsed() + kGameEvery;
-  server.answer<req_christmas_info>(
-      notify_christmas_info{.start_time = sandbox_.date(kDay), .end_time = sandbox_.date(-kDay)});
-  server.answer<req_crowd_funding_activity_state>(notify_crowd_funding_activity_state{
-      .is_open = 1, .start_date = sandbox_.date(kDay), .end_date = sandbox_.date(-7 * kDay)});
+  dates_ = {.start_time = sandbox_.date(kDay), .end_time = sandbox_.date(-kDay)};
+  lotteryState_ = {
+      .is_open = 1, .start_date = sandbox_.date(kDay), .end_date = sandbox_.date(-7 * kDay)};
 }
 
 void ChristmasYear::startCatchGame() {
@@ -77,14 +76,14 @@ std::vector<christmas_rank_data> ChristmasYear::ranking() {
 
 void ChristmasYear::reward(Account& player, std::vector<christmas_rank_data> rows) {
   RandomSource& random = sandbox_.random;
+  // A player who has gone since the hit is paid all the same, and sees the coins on coming back.
   Connection* client = sandbox_.server.connectionOf(player);
-  if (!client) return;
   const int coins = random.between(2, 40) * 500;
   rows.insert(rows.begin() + random.between(0, 5), {.name = player.role.nickname,
                                                     .role_id = player.role.id,
                                                     .head_icon = player.role.head_photo,
                                                     .money = static_cast<std::uint64_t>(coins)});
-  if (player.addMoney(coins)) client->sendMoney();
+  if (!sandbox_.feature<Rooms>().pay(player, coins, "a catch game's reward") || !client) return;
   client->send(notify_christmas_reward{.get_money = static_cast<std::uint64_t>(coins),
                                        .rank_data = std::move(rows)});
 }

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "protocol/records/christmas.h"
+#include "protocol/records/crowd_funding.h"
 #include "sandbox/sandbox.h"
 
 namespace pemo::sandbox {
@@ -35,6 +36,8 @@ class ChristmasYear final : public Feature {
   void reward(Account& player, std::vector<christmas_rank_data> rows);
 
   bool isOpen_ = false;
+  notify_christmas_info dates_;
+  notify_crowd_funding_activity_state lotteryState_;
   double nextGameAt_ = kGameEvery;
   std::optional<double> rewardAt_;
   std::set<std::uint64_t> hitters_;

@@ -4,6 +4,7 @@
 #include <ranges>
 
 #include "protocol/records/mail.h"
+#include "sandbox/features/rooms.h"
 
 namespace pemo::sandbox {
 namespace {
@@ -196,6 +197,11 @@ void FortuneTree::water(Connection& client, const req_dragon_fortune_fertilize_w
     accepted = true;
   }
   if (accepted) growUp(tree);
+  if (!accepted) {
+    sandbox_.refused(client.player(),
+                     fmt::format("{} of kind {} for the tree", request.count, request.type),
+                     "the tree has too little of it, or wants no more today");
+  }
   for (int level = before + 1; level <= tree.level; ++level) {
     payByMail(client, "发财树升级奖励", stepFrom(level - 1).reward);
   }
@@ -224,6 +230,11 @@ void FortuneTree::scratch(Connection& client, const req_dragon_fortune_open_guag
       result = kDone;
     }
   }
+  if (result != kDone) {
+    sandbox_.refused(
+        player, fmt::format("scratch card {}", request.cardid),
+        result == kNotYet ? "it still counts down" : "there is no such card to scratch");
+  }
   client.send(notify_dragon_fortune_open_guaguacard{
       .card_state = cardsOf(tree), .left_water_count = tree.water, .result = result});
 }
@@ -242,6 +253,10 @@ void FortuneTree::claimWater(Connection& client, const req_dragon_fortune_get_wa
     task.state = task.task_id == 1 || task.complete_count >= task.total_count ? kClaimed : kToDo;
   }
   tree.water += gained;
+  if (gained == 0) {
+    sandbox_.refused(client.player(), fmt::format("the water of task {}", request.task_id),
+                     "none is ready");
+  }
   std::vector<int> states;
   for (const auto& task : tree.waterTasks) states.push_back(task.state);
   client.send(notify_dragon_fortune_get_water{.water_count = gained,
@@ -272,6 +287,10 @@ void FortuneTree::claimFertiliser(Connection& client,
     }
   }
   tree.fertiliser += bags;
+  if (bags == 0) {
+    sandbox_.refused(client.player(), fmt::format("the fertiliser of task {}", request.task_id),
+                     "none is ready");
+  }
   client.send(notify_dragon_fortune_get_fertilizer{.fertilizer_count = bags,
                                                    .left_fertilizer_count = tree.fertiliser,
                                                    .is_get_gift = helper.empty() ? 0 : 1,
@@ -287,6 +306,7 @@ void FortuneTree::drawGift(Connection& client,
   const bool fromAlert =
       request.task_id == 0 && request.reward_type == 4 && tree.inviteRewardType == 4;
   if (!fromTask && !fromAlert) {
+    sandbox_.refused(client.player(), "a friend's gift", "none waits");
     return client.send(notify_dragon_fortune_invite_friend_get_gift{.result = kFailed});
   }
   if (fromTask) invites.state = kClaimed;
@@ -330,9 +350,7 @@ void FortuneTree::rank(Connection& client, const req_dragon_fortune_watering_com
 }
 
 void FortuneTree::payByMail(Connection& client, std::string_view title, int coins) {
-  Account& player = client.player();
-  if (!player.addMoney(coins)) return;
-  client.sendMoney();
+  if (!sandbox_.feature<Rooms>().pay(client.player(), coins, title)) return;
   client.send(notify_new_email{
       .new_email = {.email_id = fmt::format("tree{}", ++mails_),
                     .addressor = "发财树",

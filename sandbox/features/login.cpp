@@ -14,6 +14,9 @@ constexpr auto kSuccess = common_result::common_success;
 constexpr auto kFailure = common_result::common_failed;
 constexpr const char* kWrongCredentials = "帐号或密码错误";
 constexpr std::string_view kWrongPasswords = "wrongPasswords";
+constexpr std::string_view kInvitedBy = "invitedBy";
+/// Set on a new account until its first role login, which a share link may attribute.
+constexpr std::string_view kFirstLoginDue = "firstLoginDue";
 
 std::string freshSecret() { return toHex(secureRandomBytes(10)); }
 
@@ -44,15 +47,21 @@ void Login::addGuest(Connection& client, const req_add_guest& request) {
   sandbox_.checkPair(request.aaa, request.bbb);
   const std::string username = fmt::format("guest{:04}", sandbox_.accounts.all().size());
   const std::string password = freshSecret();
-  sandbox_.accounts.create(AccountType::guest, username, password);
+  sandbox_.accounts.create(AccountType::guest, username, password).saved.set(kFirstLoginDue, true);
   client.send(nodify_add_guest{
       .code = common_result::common_success, .username = username, .password = password});
 }
 
 nodify_create_v2 Login::create(const req_create_v2& request) {
   sandbox_.checkPair(request.aaa, request.bbb);
-  if (sandbox_.accounts.byName(request.username)) return {kFailure, "该帐号已被注册"};
-  sandbox_.accounts.create(AccountType::normal, request.username, request.password);
+  if (sandbox_.accounts.byName(request.username)) {
+    sandbox_.log.print("Refused an account named {}: the name is taken", request.username);
+    return {kFailure, "该帐号已被注册"};
+  }
+  Account& created =
+      sandbox_.accounts.create(AccountType::normal, request.username, request.password);
+  created.saved.set(kFirstLoginDue, true);
+  noteInviter(created, request.agent_id);
   return {kSuccess, "注册成功"};
 }
 
@@ -64,8 +73,10 @@ Account* Login::accountOf(const req_login& request) {
       if (account.type == AccountType::messenger && account.password.matches(request.username))
         return &account;
     }
-    return &accounts.create(AccountType::messenger,
-                            fmt::format("messenger{}", accounts.all().size()), freshSecret());
+    Account& created = accounts.create(
+        AccountType::messenger, fmt::format("messenger{}", accounts.all().size()), freshSecret());
+    created.saved.set(kFirstLoginDue, true);
+    return &created;
   }
   Account* account = accounts.byName(request.username);
   if (!account || account->password.matches(request.password)) return account;
@@ -76,7 +87,11 @@ Account* Login::accountOf(const req_login& request) {
 void Login::login(Connection& client, const req_login& request) {
   sandbox_.checkPair(request.aaa, request.bbb);
   Account* account = accountOf(request);
-  if (!account) return client.send(nodify_login{kFailure, kWrongCredentials});
+  if (!account) {
+    sandbox_.log.print("Refused a login as {}: no account has that name and password",
+                       request.username);
+    return client.send(nodify_login{kFailure, kWrongCredentials});
+  }
   if (!account->role.mobile.empty() &&
       account->saved.get(kWrongPasswords, 0) >= kWrongPasswordsBeforeCheck) {
     return client.send(
@@ -152,12 +167,34 @@ void Login::sendAddresses(Connection& client, const req_load_ip& request) {
   client.send(reply);
 }
 
+void Login::noteInviter(Account& account, std::int64_t inviterId) {
+  if (inviterId == 0 || inviterId == -1) return;  // Nobody: the client's two ways of saying so.
+  const Account* inviter =
+      inviterId > 0 ? sandbox_.accounts.byId(static_cast<std::uint64_t>(inviterId)) : nullptr;
+  if (!inviter || inviter == &account) {
+    return sandbox_.refused(account, fmt::format("the inviter {}", inviterId),
+                            "no other account has that id");
+  }
+  account.saved.set(kInvitedBy, static_cast<std::int64_t>(inviter->role.id));
+}
+
+Account* Login::inviterOf(const Account& account) {
+  return sandbox_.accounts.byId(
+      static_cast<std::uint64_t>(account.saved.get(kInvitedBy, std::int64_t{0})));
+}
+
 void Login::loginRole(Connection& client, const req_role_login_with_ip& request) {
   Account* account = sandbox_.accounts.byId(NumEx::parseAmount(request.uid).value_or(0));
   if (!account || account->token.empty() || account->token != request.token) {
+    sandbox_.log.print("Refused a role login as user {}: it is not signed in with that token",
+                       request.uid);
     return client.send(notify_login_result{.result = common_result::common_failed});
   }
   client.signIn(*account);
+  if (account->saved.get(kFirstLoginDue, false)) {
+    account->saved.set(kFirstLoginDue, false);
+    if (!account->saved.find(kInvitedBy)) noteInviter(*account, request.flag_id);
+  }
   client.send(notify_login_result{.id = account->role.id, .result = common_result::common_success});
   client.sendRoleInfo();
   for (const auto& feature : sandbox_.features()) {

@@ -11,6 +11,10 @@ class Login final : public Feature {
  public:
   explicit Login(Sandbox& sandbox);
 
+  /// The account that invited this one, named by the inviter's id at registration or by the share
+  /// link that brought its first role login; null if none did.
+  Account* inviterOf(const Account& account);
+
   /// An account that has been tried with this many wrong passwords wants an SMS check.
   static constexpr int kWrongPasswordsBeforeCheck = 3;
 
@@ -25,6 +29,8 @@ class Login final : public Feature {
   void addGuest(Connection& client, const req_add_guest& request);
   void login(Connection& client, const req_login& request);
   void loginRole(Connection& client, const req_role_login_with_ip& request);
+  /// Keeps the inviter of a new account, when `inviterId` names another one.
+  void noteInviter(Account& account, std::int64_t inviterId);
 };
 
 }  // namespace pemo::sandbox

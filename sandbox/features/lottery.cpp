@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "sandbox/features/mail.h"
+#include "sandbox/features/rooms.h"
+
 namespace pemo::sandbox {
 namespace {
 
@@ -13,6 +16,9 @@ constexpr std::int64_t kDay = 24 * 60 * 60;
 constexpr std::array kBuyers{"好运来",   "阿福",   "锦鲤本鲤", "招财猫",   "小富婆",
                              "大吉大利", "Lucky7", "欧皇",     "天天向上", "一发入魂"};
 constexpr std::array kLevels{"一等奖", "二等奖", "三等奖"};
+/// The typed mail of a numbered draw's prize, and the award of coins that it carries.
+constexpr unsigned char kDrawPrizeMail = 5;
+constexpr int kCoinAward = 1;
 
 // Refusals of a purchase.
 constexpr int kClosed = -1;
@@ -37,7 +43,7 @@ Lottery::Lottery(Sandbox& sandbox) : Feature(sandbox) {
       sell(round, player.role.nickname, 4);
     }
     sell(round, "", round.total - round.sold);
-    draw(round);
+    draw(round, /*paysPrizes=*/false);
   }
   Round& waiting = rounds_[kDrawnRounds];
   sell(waiting, "", waiting.total);
@@ -107,7 +113,7 @@ void Lottery::tick() {
   if (changed) sandbox_.server.push(notify_crowd_funding_state_change{});
 }
 
-void Lottery::draw(Round& round) {
+void Lottery::draw(Round& round, bool paysPrizes) {
   round.drawAt.reset();
   std::vector<int> shares(round.sold);
   std::ranges::generate(shares, [share = 0]() mutable { return share++; });
@@ -121,6 +127,14 @@ void Lottery::draw(Round& round) {
       Account* owner = sandbox_.accounts.byId(id);
       if (!owner) continue;
       name = owner->role.nickname;
+      // The prize waits in the mail, as the news of it says.
+      if (paysPrizes) {
+        sandbox_.feature<Mailbox>().deliver(
+            *owner,
+            {.email_type = kDrawPrizeMail,
+             .content = fmt::format("{},{}", round.number, round.bonuses[level]),
+             .attachments = {{.award_id = kCoinAward, .award_value = round.bonuses[level]}}});
+      }
       if (Connection* client = sandbox_.server.connectionOf(*owner)) {
         client->send(notify_crowd_funding_bonus{.round = round.number,
                                                 .level = static_cast<int>(level) + 1,
@@ -183,6 +197,8 @@ int Lottery::refusalOf(const Account& player, int count) {
 void Lottery::buy(Connection& client, const req_crowd_funding_buy& request) {
   Account& player = client.player();
   if (const int refused = refusalOf(player, request.count)) {
+    sandbox_.refused(player, fmt::format("{} shares of the 100%-win lottery", request.count),
+                     fmt::format("its refusal is {}", refused));
     return client.send(notify_crowd_funding_buy{.result = refused});
   }
   const std::int64_t cost = request.count * kSharePrice;
@@ -192,7 +208,7 @@ void Lottery::buy(Connection& client, const req_crowd_funding_buy& request) {
   for (int share = 0; share < request.count; ++share)
     codes.push_back(codeOf(round.number, round.sold + share));
   sell(round, player.role.nickname, request.count);
-  client.sendMoney();
+  sandbox_.feature<Rooms>().tellCoins(player);
   client.send(notify_crowd_funding_buy{.cost = cost, .result = request.count});
   if (round.sold == round.total) sellOut();
 }

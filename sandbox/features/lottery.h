@@ -50,7 +50,8 @@ class Lottery final : public Feature {
   int refusalOf(const Account& player, int count);
   Round* roundOf(int number);
   void openRound();
-  void draw(Round& round);
+  /// A round of the past was drawn before the player came, and its prizes paid then.
+  void draw(Round& round, bool paysPrizes = true);
   void sell(Round& round, std::string nickname, int count);
 
   std::vector<Round> rounds_;

@@ -1,6 +1,7 @@
 #include "sandbox/features/mail.h"
 
 #include "base/time_ex.h"
+#include "sandbox/features/rooms.h"
 
 namespace pemo::sandbox {
 namespace {
@@ -179,18 +180,22 @@ void Mailbox::read(Connection& client, const req_read_email& request) {
 }
 
 /// Pays what a mail carries and takes it away; a notice is only taken away. A mail that is gone,
-/// or whose coins the purse cannot hold, is refused.
+/// or whose coins cannot be added up or paid, is refused.
 void Mailbox::claim(Connection& client, const req_get_email_attachments& request) {
   Account& player = client.player();
   Box box = boxOf(player);
   const auto mail = std::ranges::find(box.mails, request.email_id, &email::email_id);
   const auto total = mail == box.mails.end() ? std::nullopt : totalOf(*mail);
-  if (!total || !player.addMoney(std::max<std::int64_t>(*total, 0)))
+  const std::string what = fmt::format("the attachments of mail {}", request.email_id);
+  if (!total) {
+    sandbox_.refused(player, what,
+                     mail == box.mails.end() ? "there is no such mail" : "their sum overflows");
+  }
+  if (!total || !sandbox_.feature<Rooms>().pay(player, std::max<std::int64_t>(*total, 0), what))
     return client.send(notify_get_email_attachments{"-" + request.email_id});
   box.mails.erase(mail);
   std::erase(box.read, request.email_id);
   keep(player, box);
-  if (*total > 0) client.sendMoney();
   client.send(notify_get_email_attachments{request.email_id});
 }
 

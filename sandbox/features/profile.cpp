@@ -6,6 +6,8 @@
 #include "base/string_ex.h"
 #include "base/time_ex.h"
 #include "base/utf8.h"
+#include "sandbox/features/rooms.h"
+#include "sandbox/vip_time.h"
 
 namespace pemo::sandbox {
 namespace {
@@ -45,6 +47,14 @@ Profile::Profile(Sandbox& sandbox) : Feature(sandbox) {
   });
 }
 
+int Profile::answer(const Account& player, bool accepted, std::string_view what) {
+  if (!accepted) {
+    sandbox_.refused(player, what,
+                     "it does not fit a profile, or the server was asked to refuse it");
+  }
+  return outcome(accepted);
+}
+
 bool Profile::isFit(std::string_view text, int width) const {
   // Stray bytes come back from decoding as replacement characters, and so change the text.
   const bool whole = utf8::encode(utf8::decode(text)) == text;
@@ -65,7 +75,7 @@ void Profile::rename(Connection& client, const req_rename& request) {
     client.player().role.nickname = name;
     client.sendRoleInfo();
   }
-  client.send(notify_rename_result{outcome(fit)});
+  client.send(notify_rename_result{answer(client.player(), fit, "a new name")});
 }
 
 void Profile::selectHead(Connection& client, const req_select_head_icon& request) {
@@ -75,7 +85,7 @@ void Profile::selectHead(Connection& client, const req_select_head_icon& request
     client.player().role.head_photo = std::to_string(*head);
     client.sendRoleInfo();
   }
-  client.send(notify_select_head_icon_result{outcome(known)});
+  client.send(notify_select_head_icon_result{answer(client.player(), known, "a head")});
 }
 
 void Profile::updateSex(Connection& client, const req_update_sex& request) {
@@ -85,7 +95,7 @@ void Profile::updateSex(Connection& client, const req_update_sex& request) {
     client.player().role.sex = request.new_sex;
     client.sendRoleInfo();
   }
-  client.send(notify_update_sex_result{outcome(known)});
+  client.send(notify_update_sex_result{answer(client.player(), known, "a sex")});
 }
 
 void Profile::updateSignature(Connection& client, const req_update_signature& request) {
@@ -94,7 +104,7 @@ void Profile::updateSignature(Connection& client, const req_update_signature& re
     client.player().role.signature = request.new_signature;
     client.sendRoleInfo();
   }
-  client.send(notify_update_signature_result{outcome(fit)});
+  client.send(notify_update_signature_result{answer(client.player(), fit, "a signature")});
 }
 
 void Profile::updateWechat(Connection& client, const req_update_weixin_id& request) {
@@ -102,7 +112,7 @@ void Profile::updateWechat(Connection& client, const req_update_weixin_id& reque
   const bool fit =
       !refusesNext() && player.role.agent_level != 0 && isFit(request.new_weixin_id, kWechatWidth);
   if (fit) player.saved.set("wechat", request.new_weixin_id);
-  client.send(notify_update_weixin_id_result{outcome(fit)});
+  client.send(notify_update_weixin_id_result{answer(player, fit, "a WeChat id")});
 }
 
 void Profile::updateQq(Connection& client, const req_update_qq& request) {
@@ -111,7 +121,7 @@ void Profile::updateQq(Connection& client, const req_update_qq& request) {
   const bool fit = !refusesNext() && player.role.agent_level != 0 && qq.size() <= kQqDigits &&
                    std::ranges::all_of(qq, StringEx::isDigit);
   if (fit) player.saved.set("qq", qq);
-  client.send(notify_update_qq_result{outcome(fit)});
+  client.send(notify_update_qq_result{answer(player, fit, "a QQ number")});
 }
 
 std::int64_t Profile::today() const {
@@ -121,27 +131,25 @@ std::int64_t Profile::today() const {
 
 void Profile::share(Connection& client, const wx_share_req&) {
   Account& player = client.player();
-  const bool first = player.saved.get("sharedOn", std::int64_t{0}) != today();
-  if (first && player.addMoney(kShareReward)) {
+  if (player.saved.get("sharedOn", std::int64_t{0}) == today()) {
+    sandbox_.refused(player, "the share reward", "it has been paid today");
+  } else if (sandbox_.feature<Rooms>().pay(player, kShareReward, "the share reward")) {
     player.saved.set("sharedOn", today());
-    client.sendMoney();
     return client.send(notify_wx_share{.money = kShareReward});
   }
   client.send(notify_wx_share{.money = 0});
 }
 
-std::int64_t Profile::vipUntil(const Account& account) {
-  return account.saved.get("vipUntil", std::int64_t{0});
-}
-
 void Profile::buyVip(Connection& client, const req_buy_vip&) {
   Account& player = client.player();
-  if (!player.addMoney(-kVipPrice)) return client.send(notify_buy_vip{.result = kTooFewCoins});
-  const std::int64_t now = sandbox_.clock.now();
-  const std::int64_t until = std::max(vipUntil(player), now) + kVipSeconds;
-  player.saved.set("vipUntil", until);
-  client.sendMoney();
-  client.send(notify_buy_vip{.result = kVipBought, .time_out = sandbox_.date(now - until)});
+  if (!player.addMoney(-kVipPrice)) {
+    sandbox_.refused(player, "the VIP service", "it costs more coins than are carried");
+    return client.send(notify_buy_vip{.result = kTooFewCoins});
+  }
+  const std::int64_t until = VipTime::extend(player, sandbox_.clock, kVipSeconds);
+  sandbox_.feature<Rooms>().tellCoins(player);
+  client.send(notify_buy_vip{.result = kVipBought,
+                             .time_out = sandbox_.date(sandbox_.clock.now() - until)});
 }
 
 }  // namespace pemo::sandbox

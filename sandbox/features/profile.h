@@ -20,9 +20,6 @@ class Profile final : public Feature {
   /// So many of the next profile edits are refused, as by a server that is busy.
   int refusals = 0;
 
-  /// The end of an account's VIP service in seconds, 0 if it never had one.
-  static std::int64_t vipUntil(const Account& account);
-
  private:
   void rename(Connection& client, const req_rename& request);
   void selectHead(Connection& client, const req_select_head_icon& request);
@@ -36,6 +33,8 @@ class Profile final : public Feature {
   /// Whether a text may stand on a profile: whole characters of the basic plane, no control
   /// characters, no banned words, and at most `width` wide.
   bool isFit(std::string_view text, int width) const;
+  /// The result code of an edit, with a line on the console for a refusal.
+  int answer(const Account& player, bool accepted, std::string_view what);
   /// Takes one of the refusals that a test asked for.
   bool refusesNext() { return refusals > 0 && refusals-- > 0; }
   std::int64_t today() const;

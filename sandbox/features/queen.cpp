@@ -63,7 +63,8 @@ void Queen::spin(Connection& client, const req_queen_spin& request) {
   // The stake and the win go apart, so that a challenge card counts the win whole.
   require(rooms.addMoney(player, -deal.stake), "the stake {} is not covered", deal.stake);
   if (!rooms.addMoney(player, deal.outcome.total)) {
-    sandbox_.log.print("A win of {} does not fit into the balance", deal.outcome.total);
+    sandbox_.refused(player, fmt::format("a win of {}", deal.outcome.total),
+                     "the balance would pass its limit");
   }
   client.send(notify_queen_spin_result{
       .symbol_list = deal.symbolList,

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "sandbox/features/rooms.h"
+
 namespace pemo::sandbox {
 namespace {
 
@@ -156,11 +158,12 @@ notify_rank_bet Rankings::betRanking(const Account& player, int period) const {
 void Rankings::claim(Connection& client, const req_rank_getreward&) {
   Account& player = client.player();
   const rank_item_bet own = betRanking(player, kPreviousPeriod).self_rank_item;
-  if (own.rank <= 0 || own.has_reward != 0 || !player.addMoney(own.money)) {
+  const bool owed = own.rank > 0 && own.has_reward == 0;
+  if (!owed) sandbox_.refused(player, "the bet ranking's reward", "none is owed");
+  if (!owed || !sandbox_.feature<Rooms>().pay(player, own.money, "the bet ranking's reward")) {
     return client.send(notify_rank_getreward{.result = common_result::common_failed});
   }
   player.saved.set("betRewardTaken", true);
-  client.sendMoney();
   client.send(notify_rank_getreward{.result = common_result::common_success, .money = own.money});
 }
 

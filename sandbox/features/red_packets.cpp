@@ -1,6 +1,7 @@
 #include "sandbox/features/red_packets.h"
 
 #include "protocol/records/red_packet.h"
+#include "sandbox/features/rooms.h"
 
 namespace pemo::sandbox {
 
@@ -11,16 +12,20 @@ RedPackets::RedPackets(Sandbox& sandbox) : Feature(sandbox) {
   });
   server.on<req_open_red_packet>([this](Connection& client, const auto&) {
     Account& player = client.player();
-    if (script.refusal) return client.send(notify_open_red_packet{*script.refusal});
+    if (script.refusal) {
+      sandbox_.refused(player, "a red packet", "the packets are refused for now");
+      return client.send(notify_open_red_packet{*script.refusal});
+    }
     if (!ready_.contains(player.role.id)) {
-      return client.send(
-          notify_open_red_packet{opened_.contains(player.role.id) ? kOpenedBefore : kExpired});
+      const bool opened = opened_.contains(player.role.id);
+      sandbox_.refused(player, "a red packet", opened ? "it was opened" : "none waits");
+      return client.send(notify_open_red_packet{opened ? kOpenedBefore : kExpired});
     }
     const int coins = sandbox_.random.between(script.least, script.most);
-    if (!player.addMoney(coins)) return client.send(notify_open_red_packet{kSwitchedOff});
+    if (!sandbox_.feature<Rooms>().pay(player, coins, "a red packet"))
+      return client.send(notify_open_red_packet{kSwitchedOff});
     ready_.erase(player.role.id);
     opened_.insert(player.role.id);
-    client.sendMoney();
     client.send(notify_open_red_packet{coins});
   });
 }

@@ -8,9 +8,8 @@ namespace {
 constexpr int kReplyTag = 15;
 constexpr int kRedeemed = 1;
 constexpr int kRefused = 2;
-constexpr auto kPatience = std::chrono::seconds(5);
 
-Json answer(int code, std::string_view message, std::int64_t coins = 0) {
+Json reply(int code, std::string_view message, std::int64_t coins = 0) {
   return Json{Json::Object{}}
       .set("message_id", kReplyTag)
       .set("code", code)
@@ -28,51 +27,39 @@ std::string param(const HttpServer::Request& request, const std::string& name) {
 Redeem::Redeem(Sandbox& sandbox) : Feature(sandbox) {
   for (const Code& code : kCodes)
     sandbox.log.print("Redeem code {} gives {} coins into the bank", code.text, code.coins);
-  sandbox.web.route("/exchange",
-                    [this](const HttpServer::Request& request) { return queue(request); });
+  sandbox.webJobs.route(sandbox.web, "/exchange",
+                        [this](const HttpServer::Request& request) { return answer(request); });
 }
 
-HttpServer::Reply Redeem::queue(const HttpServer::Request& request) {
-  Job job([this, request] {
-    HttpServer::Reply reply{.status = 400};
-    sandbox_.log.guard("redeem", [&] {
-      reply = {.body = redeem(request).dump(), .contentType = "application/json"};
-    });
-    return reply;
+HttpServer::Reply Redeem::answer(const HttpServer::Request& request) {
+  HttpServer::Reply reply{.status = 400};
+  sandbox_.log.guard("redeem", [&] {
+    reply = {.body = redeem(request).dump(), .contentType = "application/json"};
   });
-  std::future<HttpServer::Reply> reply = job.get_future();
-  {
-    const std::scoped_lock lock(mutex_);
-    jobs_.push_back(std::move(job));
-  }
-  if (reply.wait_for(kPatience) != std::future_status::ready) return {.status = 503};
-  return reply.get();
-}
-
-void Redeem::tick() {
-  std::deque<Job> jobs;
-  {
-    const std::scoped_lock lock(mutex_);
-    jobs.swap(jobs_);
-  }
-  for (Job& job : jobs) job();
+  return reply;
 }
 
 Json Redeem::redeem(const HttpServer::Request& request) {
   sandbox_.checkPair(param(request, "aaa"), param(request, "bbb"));
   Account* player = sandbox_.accounts.byId(
       static_cast<std::uint64_t>(NumEx::parseAmount(param(request, "user_id")).value_or(0)));
-  if (!player || player->token.empty() || player->token != param(request, "token"))
-    return answer(kRefused, "请重新登录后再试");
+  if (!player || player->token.empty() || player->token != param(request, "token")) {
+    sandbox_.log.print("Refused a redeem code for user {}: it is not signed in with that token",
+                       param(request, "user_id"));
+    return reply(kRefused, "请重新登录后再试");
+  }
 
   const std::string typed = param(request, "code");
   const auto code = std::ranges::find(kCodes, typed, &Code::text);
   const std::string key = fmt::format("redeemed{}", typed);
-  if (code == std::end(kCodes) || player->saved.get(key, false))
-    return answer(kRefused, "兑换码已被使用，或无效兑换码");
+  if (code == std::end(kCodes) || player->saved.get(key, false)) {
+    sandbox_.refused(*player, fmt::format("the redeem code {}", typed),
+                     code == std::end(kCodes) ? "there is no such code" : "it has been used");
+    return reply(kRefused, "兑换码已被使用，或无效兑换码");
+  }
   player->saved.set(key, true);
   player->role.bank_money += static_cast<std::uint64_t>(code->coins);
-  return answer(kRedeemed, "兑换成功", code->coins);
+  return reply(kRedeemed, "兑换成功", code->coins);
 }
 
 }  // namespace pemo::sandbox

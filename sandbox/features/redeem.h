@@ -1,10 +1,5 @@
 #pragma once
 
-#include <deque>
-#include <functional>
-#include <future>
-#include <mutex>
-
 #include "sandbox/sandbox.h"
 
 namespace pemo::sandbox {
@@ -22,15 +17,9 @@ class Redeem final : public Feature {
   explicit Redeem(Sandbox& sandbox);
 
  private:
-  using Job = std::packaged_task<HttpServer::Reply()>;
-
-  /// On the web server's thread: the accounts belong to the game server's, which does the work.
-  HttpServer::Reply queue(const HttpServer::Request& request);
-  void tick() override;
+  /// On the game server's thread, which the accounts belong to.
+  HttpServer::Reply answer(const HttpServer::Request& request);
   Json redeem(const HttpServer::Request& request);
-
-  std::mutex mutex_;
-  std::deque<Job> jobs_;
 };
 
 }  // namespace pemo::sandbox

@@ -36,8 +36,13 @@ Rooms::Rooms(Sandbox& sandbox) : Feature(sandbox) {
                                                       card ? static_cast<int>(card->balance) : 0});
   });
   server.on<req_gm_run>([this](Connection& client, const req_gm_run& request) {
-    if (request.gm_cmd != "money" || request.gm_params.empty()) return;
-    if (addMoney(client.player(), request.gm_params.front())) sendBalance(client);
+    if (request.gm_cmd != "money" || request.gm_params.empty()) {
+      return sandbox_.refused(client.player(), fmt::format("the command {}", request.gm_cmd),
+                              "only money with an amount is known");
+    }
+    if (addMoney(client.player(), request.gm_params.front())) return sendBalance(client);
+    sandbox_.refused(client.player(), fmt::format("{} coins", request.gm_params.front()),
+                     "the balance would leave its range");
   });
 }
 
@@ -84,6 +89,50 @@ void Rooms::sendBalance(Connection& client) {
     return tellCardProgress(client, *visit->second.card);
   }
   client.send(notify_money_update{.money = static_cast<std::int32_t>(balance(client.player()))});
+}
+
+bool Rooms::pay(Account& player, std::int64_t coins, std::string_view what) {
+  const Credit credit = this->credit(player, coins, what);
+  if (credit == Credit::refused) return false;
+  if (coins == 0) return true;
+  Connection* client = sandbox_.server.connectionOf(player);
+  if (credit == Credit::banked && client && !playsOnOtherCoins(player)) {
+    client->sendRoleInfo();
+  } else if (credit == Credit::carried) {
+    tellCoins(player);
+  }
+  return true;
+}
+
+void Rooms::tellCoins(Account& player) {
+  Connection* client = sandbox_.server.connectionOf(player);
+  if (client && !playsOnOtherCoins(player)) client->sendMoney();
+}
+
+Rooms::Credit Rooms::credit(Account& player, std::int64_t coins, std::string_view what) {
+  if (coins < 0) {
+    sandbox_.refused(player, fmt::format("{} of {} coins", what, coins),
+                     "a payment is never negative");
+    return Credit::refused;
+  }
+  if (player.addMoney(coins)) return Credit::carried;
+  std::uint64_t& bank = player.role.bank_money;
+  if (bank > UINT64_MAX - static_cast<std::uint64_t>(coins)) {
+    sandbox_.refused(player, fmt::format("{} of {} coins", what, coins),
+                     "neither the coins carried nor the bank can hold them");
+    return Credit::refused;
+  }
+  bank += static_cast<std::uint64_t>(coins);
+  sandbox_.log.print(
+      "Paid {} of {} coins for {} into the bank: the coins carried would pass "
+      "their limit",
+      what, coins, player.who());
+  return Credit::banked;
+}
+
+bool Rooms::playsOnOtherCoins(const Account& player) const {
+  const auto visit = visits_.find(player.role.id);
+  return visit != visits_.end() && (visit->second.card || visit->second.room->isExperienceRoom());
 }
 
 void Rooms::playOnCard(const Account& player, int gameId, std::int64_t amount) {
@@ -138,6 +187,10 @@ void Rooms::enter(Connection& client, const req_enter_room& request) {
   const auto card = waitingCards_.find(player.role.id);
   const bool onCard = room && card != waitingCards_.end() && card->second.gameId == room->game_type;
   if (!room || script.refusesEntry || (!onCard && player.role.money < room->need_chip)) {
+    sandbox_.refused(player, fmt::format("room {}", request.room_type_id),
+                     !room                 ? "there is no such room"
+                     : script.refusesEntry ? "entries are refused for now"
+                                           : "the coins carried are below its entry");
     return client.send(notify_enter_room_result{.result = kRefused});
   }
   leave(player);
@@ -156,6 +209,9 @@ void Rooms::enter(Connection& client, const req_enter_room& request) {
 void Rooms::reenter(Connection& client, const req_enter_room_with_room_id& request) {
   const auto visit = visits_.find(client.player().role.id);
   if (script.refusesReentry || visit == visits_.end() || visit->second.id != request.room_id) {
+    sandbox_.refused(
+        client.player(), fmt::format("a return to room {}", request.room_id),
+        script.refusesReentry ? "returns are refused for now" : "the player is not in that room");
     leave(client.player());
     return client.send(notify_room_with_room_id_result{.result = kRefused});
   }
@@ -164,8 +220,11 @@ void Rooms::reenter(Connection& client, const req_enter_room_with_room_id& reque
 
 void Rooms::change(Connection& client, const req_change_room&) {
   const RoomRow* room = roomOf(client.player());
-  if (!room || script.refusesChange)
+  if (!room || script.refusesChange) {
+    sandbox_.refused(client.player(), "a change of table",
+                     room ? "changes are refused for now" : "the player is in no room");
     return client.send(notify_change_room_result{.result = kRefused});
+  }
   const std::string& id = visits_.at(client.player().role.id).id = nextRoomId(*room);
   client.send(notify_change_room_result{.result = kAccepted, .room_id = id});
   announceSeat(client);
@@ -185,9 +244,7 @@ void Rooms::leave(Account& player) {
   visits_.erase(player.role.id);
   for (const Listener& listener : leaveListeners_) listener(player, *room);
   // A card that met its target leaves its coins to the player; any other is spent.
-  if (card && card->isMet() && !player.addMoney(card->balance)) {
-    sandbox_.log.print("A card's {} coins do not fit into the balance", card->balance);
-  }
+  if (card && card->isMet()) std::ignore = credit(player, card->balance, "a challenge card's win");
   // The client has been showing play money in place of the carried coins.
   Connection* client = sandbox_.server.connectionOf(player);
   if (client && (room->isExperienceRoom() || card)) client->sendMoney();

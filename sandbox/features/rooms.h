@@ -46,6 +46,16 @@ class Rooms final : public Feature {
   /// On a card, its points go out in place of the carried coins, and the news of a target met.
   void sendBalance(Connection& client);
 
+  /// Every prize, reward and mail's coins are paid here: into the account's own coins, or into its
+  /// bank when the coins carried would pass their limit, whatever room the player is in. The
+  /// client hears of its coins at once, unless it plays on a card or in a trial room, where they
+  /// would stand in for the coins that it plays with; then it hears when it comes back to the hall.
+  /// False, with a line on the console, when the coins cannot be paid at all. `what` names them
+  /// in that line.
+  [[nodiscard]] bool pay(Account& player, std::int64_t coins, std::string_view what);
+  /// Tells the client its carried coins after a change outside a game, as `pay` does.
+  void tellCoins(Account& player);
+
   /// Puts a player out as if idle for too long.
   void kick(Account& player);
 
@@ -79,8 +89,15 @@ class Rooms final : public Feature {
     std::optional<Card> card;
   };
 
+  enum class Credit { refused, carried, banked };
+
   void onRoleLogin(Connection& client, bool isReconnect) override;
   void tick() override;
+
+  /// Pays without telling the client.
+  Credit credit(Account& player, std::int64_t coins, std::string_view what);
+  /// Whether the client shows coins other than the carried ones.
+  bool playsOnOtherCoins(const Account& player) const;
 
   void enter(Connection& client, const req_enter_room& request);
   void reenter(Connection& client, const req_enter_room_with_room_id& request);

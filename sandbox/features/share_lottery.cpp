@@ -106,12 +106,19 @@ void ShareLottery::tick() {
 void ShareLottery::buy(Connection& client, const req_yiyuan_buy& request) {
   Account& player = client.player();
   Tier* bought = tierOf(player);
-  const auto refuse = [&] { client.send(notify_yiyuan_buy{.result = kFailure}); };
-  if (!bought || bought->drawAt || request.round != bought->number) return refuse();
-  if (request.count < 1 || request.count > kMostInOnePurchase) return refuse();
-  if (request.count > sharesLeft(bought->room->type_id)) return refuse();
+  const auto refuse = [&](std::string_view why) {
+    sandbox_.refused(player, fmt::format("{} shares of round {}", request.count, request.round),
+                     why);
+    client.send(notify_yiyuan_buy{.result = kFailure});
+  };
+  if (!bought || bought->drawAt || request.round != bought->number)
+    return refuse("that round is not on sale in the player's room");
+  if (request.count < 1 || request.count > kMostInOnePurchase)
+    return refuse(fmt::format("a purchase is of 1 to {} shares", kMostInOnePurchase));
+  if (request.count > sharesLeft(bought->room->type_id)) return refuse("too few shares are left");
   rooms_.playIn(player, kLotteryGame);
-  if (!rooms_.addMoney(player, -request.count * bought->room->min_bet)) return refuse();
+  if (!rooms_.addMoney(player, -request.count * bought->room->min_bet))
+    return refuse("they cost more coins than are carried");
 
   const std::vector<int> numbers =
       sell(*bought, {player.role.id, player.role.nickname}, request.count);
@@ -196,10 +203,8 @@ void ShareLottery::draw(Tier& tier) {
   }
 
   tell(tier, notify_yiyuan_broadcast_lottery{tier.number, lucky, winner.roleId});
-  if (Account* player = sandbox_.accounts.byId(winner.roleId);
-      player && rooms_.addMoney(*player, prize)) {
-    if (Connection* client = sandbox_.server.connectionOf(*player)) rooms_.sendBalance(*client);
-  }
+  if (Account* player = sandbox_.accounts.byId(winner.roleId))
+    std::ignore = rooms_.pay(*player, prize, "the share lottery's prize");
   openRound(tier, tier.number + 1);
   tell(tier, roundNews(tier));
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "sandbox/features/rooms.h"
+
 namespace pemo::sandbox {
 namespace {
 
@@ -47,11 +49,11 @@ void Shop::payReward(Connection& client, const req_pay_reward& request) {
   if (valid) {
     for (const auto& award : goods->second.reward) coins += award.type == 1 ? award.amount : 0;
   }
-  if (!valid || !client.player().addMoney(coins)) {
+  if (!valid) sandbox_.refused(client.player(), "a purchase", "its receipt is unknown or used");
+  if (!valid || !sandbox_.feature<Rooms>().pay(client.player(), coins, "a purchase")) {
     return client.send(notify_pay_reward{.result = common_result::common_failed});
   }
   paidTransactions_.insert(request.order_no);
-  client.sendMoney();
   client.send(notify_pay_reward{.result = common_result::common_success});
 }
 

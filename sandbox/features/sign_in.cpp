@@ -1,12 +1,13 @@
 #include "sandbox/features/sign_in.h"
 
 #include "base/time_ex.h"
+#include "sandbox/features/rooms.h"
+#include "sandbox/vip_time.h"
 
 namespace pemo::sandbox {
 namespace {
 
 constexpr int kDays = 28;
-constexpr int kVipLevel = 6;
 constexpr int kBetsWanted = 200;
 constexpr std::array kExtraDays{15, kDays};
 constexpr std::array<std::array<int, 2>, 2> kExtras{
@@ -62,7 +63,7 @@ notify_sign_in_list DailySignIn::listFor(const Account& account) const {
   return {
       .sign_in_cfgs_0 = ladder(2000),
       .sign_in_cfgs_1 = ladder(6000),
-      .sign_type = account.role.mobile.empty() ? -1 : account.role.vip_lv >= kVipLevel,
+      .sign_type = account.role.mobile.empty() ? -1 : VipTime::isVip(account, sandbox_.clock),
       .count = count,
       .is_sign_in = account.saved.get("signedOn", std::int64_t{0}) == today(),
       .is_15day_sign_in = count < kExtraDays[0] ? -1 : account.saved.get("claimedMidway", false),
@@ -79,13 +80,17 @@ notify_sign_in_list DailySignIn::listFor(const Account& account) const {
 void DailySignIn::signIn(Connection& client, const req_sign_in& request) {
   Account& player = client.player();
   const notify_sign_in_list list = listFor(player);
-  if (const int refusal = refusalOf(player, list, request.sign_type))
+  const int refusal = refusalOf(player, list, request.sign_type);
+  if (refusal != 0) {
+    sandbox_.refused(player, fmt::format("a sign-in on track {}", request.sign_type),
+                     fmt::format("its refusal is {}", refusal));
     return client.send(notify_sign_in{refusal, list.count});
-
-  std::ignore = player.addMoney(
-      (list.sign_type == 1 ? list.sign_in_cfgs_1 : list.sign_in_cfgs_0)[list.count].reward);
+  }
+  const int reward =
+      (list.sign_type == 1 ? list.sign_in_cfgs_1 : list.sign_in_cfgs_0)[list.count].reward;
+  if (!sandbox_.feature<Rooms>().pay(player, reward, "a day's sign-in reward"))
+    return client.send(notify_sign_in{kSignedToday, list.count});
   player.saved.set("signedDays", list.count + 1).set("signedOn", today());
-  client.sendMoney();
   client.send(notify_sign_in{.count = list.count + 1});
 }
 
@@ -93,14 +98,15 @@ void DailySignIn::claim(Connection& client, const req_get_signin_extra_reward& r
   Account& player = client.player();
   const notify_sign_in_list list = listFor(player);
   const bool last = request.type == 1;
-  if (list.sign_type < 0 || (last ? list.is_28day_sign_in : list.is_15day_sign_in) != 0) {
+  const int coins = list.sign_type < 0 ? 0 : kExtras[list.sign_type][last];
+  const bool due =
+      list.sign_type >= 0 && (last ? list.is_28day_sign_in : list.is_15day_sign_in) == 0;
+  if (!due) sandbox_.refused(player, "a sign-in's extra reward", "it is not due");
+  if (!due || !sandbox_.feature<Rooms>().pay(player, coins, "a sign-in's extra reward")) {
     return client.send(notify_get_signin_extra_reward{.result = 1});
   }
-  const int coins = kExtras[list.sign_type][last];
-  std::ignore = player.addMoney(coins);
   player.saved.set("claimedMidway", !last);
   if (last) player.saved.set("signedDays", 0);
-  client.sendMoney();
   client.send(notify_get_signin_extra_reward{.money = static_cast<std::uint64_t>(coins),
                                              .go_to_next_round = last});
 }

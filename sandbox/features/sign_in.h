@@ -5,7 +5,7 @@
 
 namespace pemo::sandbox {
 
-/// The 28-day sign-in. A player of VIP level 6 or more is on the VIP track.
+/// The 28-day sign-in. A VIP is on the VIP track.
 class DailySignIn final : public Feature {
  public:
   explicit DailySignIn(Sandbox& sandbox);

@@ -5,6 +5,7 @@
 #include "protocol/records/account.h"
 #include "protocol/records/hall.h"
 #include "protocol/records/task.h"
+#include "sandbox/features/rooms.h"
 #include "sandbox/features/sms.h"
 
 namespace pemo::sandbox {
@@ -74,13 +75,14 @@ void Tasks::handleTasks() {
     if (due) {
       for (const AwardRow& award : row->second.task_award) coins += award.amount;
     }
-    if (!due || !player.addMoney(coins)) return client.send(notify_get_reward{.id = 0});
+    if (!due) sandbox_.refused(player, fmt::format("task {}", request.id), "it is not due");
+    if (!due || !sandbox_.feature<Rooms>().pay(player, coins, "a daily task's reward"))
+      return client.send(notify_get_reward{.id = 0});
     if (request.id == kBindTask) {
       player.saved.set(takenKey(request.id), 1);
     } else {
       player.saved.set("today", today.set(takenKey(request.id), 1));
     }
-    client.sendMoney();
     client.send(notify_get_reward{request.id});
   });
 
@@ -91,10 +93,15 @@ void Tasks::handleTasks() {
     Account& player = client.player();
     Json today = todayOf(player);
     const int gives = today.get("gives", 0);
-    if (gives >= kGivesADay || wealthOf(player) >= kGiveLimit || !player.addMoney(kGive))
+    if (gives >= kGivesADay || wealthOf(player) >= kGiveLimit) {
+      sandbox_.refused(player, "the daily give-away",
+                       gives >= kGivesADay ? "the day's gives are used up"
+                                           : "the coins carried and banked reach its limit");
+    }
+    if (gives >= kGivesADay || wealthOf(player) >= kGiveLimit ||
+        !sandbox_.feature<Rooms>().pay(player, kGive, "the daily give-away"))
       return client.send(notify_weixin_daily_give{kRefused});
     player.saved.set("today", today.set("gives", gives + 1));
-    client.sendMoney();
     client.send(notify_weixin_daily_give{1});
   });
 }
@@ -103,8 +110,10 @@ void Tasks::handlePhones() {
   constexpr auto kSuccess = common_result::common_success;
   Server& server = sandbox_.server;
   server.on<req_set_mobile_apply>([this](Connection& client, const req_set_mobile_apply& request) {
-    if (!StringEx::allIs(request.mobile, StringEx::isDigit))
+    if (!StringEx::allIs(request.mobile, StringEx::isDigit)) {
+      sandbox_.refused(client.player(), "a phone number", "it holds more than digits");
       return client.send(notify_set_mobile_apply_result{common_result::common_failed});
+    }
     applied_[client.player().role.id] = request.mobile;
     sandbox_.feature<Sms>().sendCode(request.mobile);
     client.send(notify_set_mobile_apply_result{kSuccess});
@@ -114,6 +123,7 @@ void Tasks::handlePhones() {
     const auto applied = applied_.find(player.role.id);
     if (applied == applied_.end() ||
         !sandbox_.feature<Sms>().redeem(applied->second, request.verify_code)) {
+      sandbox_.refused(player, "a phone binding", "the SMS code is wrong or was never asked for");
       return client.send(notify_set_mobile_result{common_result::common_failed});
     }
     const std::string mobile = applied->second;
@@ -121,8 +131,11 @@ void Tasks::handlePhones() {
     const auto holds = [&](const Account& other) {
       return &other != &player && other.role.mobile == mobile;
     };
-    if (std::ranges::any_of(sandbox_.accounts.all(), holds))
+    if (std::ranges::any_of(sandbox_.accounts.all(), holds)) {
+      sandbox_.refused(player, fmt::format("the phone number {}", mobile),
+                       "another account has bound it");
       return client.send(notify_set_mobile_result{common_result::common_error});
+    }
     player.role.mobile = mobile;
     client.sendRoleInfo();
     client.send(notify_set_mobile_result{kSuccess});

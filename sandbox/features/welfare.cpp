@@ -1,6 +1,8 @@
 #include "sandbox/features/welfare.h"
 
 #include "sandbox/daily_count.h"
+#include "sandbox/features/rooms.h"
+#include "sandbox/vip_time.h"
 
 namespace pemo::sandbox {
 namespace {
@@ -39,19 +41,21 @@ void Welfare::drawRelief(Connection& client, const req_help_money_draw& request)
   Account& player = client.player();
   require(request.role_id == player.role.id, "relief drawn for another role");
   const int drawn = kReliefDraws.of(player, sandbox_.clock);
-  const int status = player.role.agent_level != 0                           ? kAgent
-                     : drawn >= kDrawsADay                                  ? kUsedUp
-                     : drawn >= kDrawsWithoutVip && player.role.vip_lv == 0 ? kNeedsVip
-                     : player.role.money >= kCoinFloor                      ? kTooRich
-                     : !player.addMoney(kReliefCoins)                       ? kTooRich
-                                                                            : kDrawn;
-  if (status == kDrawn) {
-    kReliefDraws.raise(player, sandbox_.clock);
-    client.sendMoney();
-  }
+  const auto [status, why] = [&]() -> std::pair<int, std::string_view> {
+    if (player.role.agent_level != 0) return {kAgent, "agents draw none"};
+    if (drawn >= kDrawsADay) return {kUsedUp, "the day's draws are used up"};
+    if (drawn >= kDrawsWithoutVip && !VipTime::isVip(player, sandbox_.clock))
+      return {kNeedsVip, "only a VIP draws again today"};
+    if (player.role.money >= kCoinFloor) return {kTooRich, "the coins carried reach the floor"};
+    return {kDrawn, ""};
+  }();
+  if (status != kDrawn) sandbox_.refused(player, "relief", why);
+  const bool paid =
+      status == kDrawn && sandbox_.feature<Rooms>().pay(player, kReliefCoins, "relief");
+  if (paid) kReliefDraws.raise(player, sandbox_.clock);
   client.send(
-      notify_help_money_draw{.status = status,
-                             .score = status == kDrawn ? static_cast<int>(kReliefCoins) : 0,
+      notify_help_money_draw{.status = paid || status != kDrawn ? status : kTooRich,
+                             .score = paid ? static_cast<int>(kReliefCoins) : 0,
                              .left_count = kDrawsADay - kReliefDraws.of(player, sandbox_.clock)});
 }
 
@@ -75,11 +79,12 @@ void Welfare::tick() {
 
 void Welfare::claimPacket(Connection& client, const req_fllm_reward&) {
   Account& player = client.player();
-  if (!player.saved.get("packetWaiting", false) || !player.addMoney(kTopUpPacket)) {
+  const bool waiting = player.saved.get("packetWaiting", false);
+  if (!waiting) sandbox_.refused(player, "the top-up red packet", "none waits");
+  if (!waiting || !sandbox_.feature<Rooms>().pay(player, kTopUpPacket, "the top-up red packet")) {
     return client.send(notify_fllm_reward{.rlt = kPacketRefused});
   }
   player.saved.set("packetWaiting", false);
-  client.sendMoney();
   client.send(notify_fllm_reward{.rlt = 0});
 }
 

@@ -6,6 +6,7 @@
 #include "protocol/records/red_packet.h"
 #include "protocol/records/welfare.h"
 #include "sandbox/features/welfare.h"
+#include "sandbox/vip_time.h"
 #include "services/session/user_data.h"
 #include "tests/support/world_test.h"
 #include "ui/ui_mgr.h"
@@ -84,6 +85,51 @@ TEST_F(ActivitiesJourney, TheWheelPaysItsPrizeAndThenAsksForFriends) {
   EXPECT_EQ(text("Text_cont"), "免费抽奖次数已用完，成功邀请好友注册抽奖次数即可+1，每日限2次哦！");
   tap("Button_sure");
   EXPECT_TRUE(isOpen("layer_activity_viptequan"));
+}
+
+TEST_F(ActivitiesJourney, FriendsWhomALinkBringsEarnSpinsAndVipWeeksUpToTheDaysLimit) {
+  sandbox::Account& inviter = sandbox.accounts.ready();
+  const std::int64_t vipUntil = sandbox::VipTime::until(inviter);
+  const auto reachHall = [this] {
+    until([this] { return context().ui.getCurScene().name() == SceneHall; }, 20, "the hall");
+    context().app.logoutToLoginScene();
+    settle();
+  };
+  // A guest whom the link brought, then two who register with the inviter's id.
+  toLogin();
+  phone.answers.clipboard = fmt::format("param_id:{}", inviter.role.id);
+  tap("layer_login_main/Button_1");
+  reachHall();
+  phone.answers.clipboard.clear();
+  for (const char* name : {"friend01", "friend02"}) {
+    open("LayerRegister");
+    fill("layer_register/Image_5/edit", name);
+    fill("layer_register/Image_5_0/edit", "secret99");
+    fill("layer_register/Image_inviter/edit", std::to_string(inviter.role.id));
+    tap("layer_register/Button_1_0");
+    reachHall();
+  }
+  EXPECT_EQ(sandbox::VipTime::until(inviter), vipUntil + 3 * 7 * 24 * 3600);
+  EXPECT_TRUE(std::ranges::any_of(sandbox.log.history(), [](const std::string& line) {
+    return line.find("the day's earned spins are at their limit") != std::string::npos;
+  }));
+
+  toQuietHall();
+  tap("Button_zhuanpan");
+  for (int spin = 0; spin < 3; ++spin) {
+    tap("btn_turn");
+    step(6.5);
+    EXPECT_THAT(toast(), testing::StartsWith("恭喜您获得")) << spin;
+    step(2);
+  }
+  tap("btn_turn");
+  EXPECT_EQ(confirmTip(), "今日抽奖次数已使用完毕，次日恢复抽奖次数！");
+  tap("close_btn");
+  open("LayerActivityViptequan");
+  EXPECT_EQ(text("friend_num"), "6");
+  tap("selectBtn3");
+  EXPECT_THAT(driver().tree().dump(),
+              testing::HasSubstr(sandbox.accounts.byName("friend02")->role.nickname));
 }
 
 TEST_F(ActivitiesJourney, APoorPlayerDrawsReliefUntilBackAboveTheFloor) {

@@ -84,12 +84,13 @@ TEST_F(BankJourney, TheReadyAccountSavesTakesTransfersAndSignsIn) {
   EXPECT_FALSE(isVisible("text_no"));
   tap("layer_bank_main/btn_close");
 
+  // Its invited friends have made it a VIP, on the sign-in's VIP track.
   open("LayerDaySignIn");
-  tap("content1/Button_38_0_0");
-  EXPECT_EQ(toast(), "恭喜您获得4000金币！");
-  EXPECT_TRUE(isVisible("content1/day_10/img_get"));
-  EXPECT_TRUE(isVisible("content1/todaygot"));
-  EXPECT_EQ(context().user.getMoney(), 8'006'300);
+  tap("content2/Button_38_0_0");
+  EXPECT_EQ(toast(), "恭喜您获得12000金币！");
+  EXPECT_TRUE(isVisible("content2/day_10/img_get"));
+  EXPECT_TRUE(isVisible("content2/todaygot"));
+  EXPECT_EQ(context().user.getMoney(), 8'014'300);
 }
 
 }  // namespace

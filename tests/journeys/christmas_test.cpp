@@ -59,6 +59,20 @@ TEST_F(ChristmasJourney, ThePagesShowTheDatesAndTheRules) {
   EXPECT_FALSE(isVisible("layer_christmasYearMain2"));
 }
 
+TEST_F(ChristmasJourney, AHitIsPaidToAPlayerWhoHasGoneBeforeTheReward) {
+  const std::int64_t before = account().role.money;
+  startGame();
+  tap("cell_1");
+  ASSERT_EQ(hitsSent(), 1u);
+  driver().host("applicationDidEnterBackground");
+  step(sandbox::ChristmasYear::kRewardAfter);
+  EXPECT_GT(account().role.money, before);
+  driver().host("applicationWillEnterForeground");
+  until([this] { return context().net.isConnected(); }, 10, "the reconnect");
+  settle();
+  EXPECT_EQ(context().user.getMoney(), account().role.money);
+}
+
 TEST_F(ChristmasJourney, ManyTapsSendOneHitAndTheGameEndsByItselfBeforeItsReward) {
   startGame();
   for (const auto cell : {"cell_1", "cell_1", "cell_1"}) {

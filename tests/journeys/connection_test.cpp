@@ -190,12 +190,12 @@ TEST_F(ConnectionJourney, AFirstLoginIsNeverTakenForAnEarlierReconnect) {
   toHall();
   server().dropConnections();
   awaitReconnect();
-  server().ignore<req_role_login_with_ip>();
+  server().replaceWithSilence<req_role_login_with_ip>();
   server().dropConnections();
   step(2);
 
   context().app.logoutToLoginScene();
-  server().answer<req_role_login_with_ip>(
+  server().replace<req_role_login_with_ip>(
       notify_login_result{.result = common_result::common_failed});
   settle();
   EXPECT_FALSE(isVisible("LoadingUIMgr"));

@@ -415,7 +415,7 @@ TEST_F(EveryWayIn, TheStartUpPopUpsFollowOneAnotherToTheSignIn) {
   hall.config.omm_state = 1;
   hall.config.omm_content = "今晚二十四点停服维护一小时";
   // A challenge card came while the player was away.
-  server().on<req_get_config>([&hall](sandbox::Connection& client, const req_get_config&) {
+  server().replace<req_get_config>([&hall](sandbox::Connection& client, const req_get_config&) {
     client.send(notify_update_item{.id = 7, .count = 1});
     client.send(hall.config);
   });

@@ -1,5 +1,9 @@
 #include "sandbox/features/lottery.h"
 
+#include "protocol/records/mail.h"
+#include "sandbox/features/mail.h"
+#include "services/network/net_mgr.h"
+#include "services/session/user_data.h"
 #include "tests/support/world_test.h"
 #include "ui/busy_overlay.h"
 
@@ -74,6 +78,32 @@ TEST_F(LotteryJourney, ARoundThatSellsOutCountsDownToItsDraw) {
   EXPECT_TRUE(driver().isEnabled("btn_buy"));
 }
 
+TEST_F(LotteryJourney, APrizeIsPaidThroughTheMailAsItsNewsSays) {
+  // A round of three shares, which the player buys, and so wins its three prizes.
+  lottery().current() = {
+      .number = lottery().current().number, .total = 3, .bonuses = lottery().current().bonuses};
+  const std::int64_t coins = account().role.money - 3 * sandbox::Lottery::kSharePrice;
+  const int round = lottery().current().number;
+  tap("btn_buy");
+  tap("Button_add");
+  tap("Button_add");
+  tap("Button_buy");
+  lottery().drawNow();
+  settle();
+  EXPECT_THAT(toast(), testing::HasSubstr("请前往邮件中领取奖励"));
+
+  std::int64_t prizes = 0;
+  for (const email& mail : sandbox.feature<sandbox::Mailbox>().mailsOf(account())) {
+    if (!mail.content.starts_with(fmt::format("{},", round))) continue;
+    context().net.sendSyn(req_get_email_attachments{mail.email_id});
+    prizes += mail.attachments.at(0).award_value;
+  }
+  settle();
+  EXPECT_EQ(prizes, 500'000 + 100'000 + 20'000);
+  EXPECT_EQ(account().role.money, coins + prizes);
+  EXPECT_EQ(context().user.getMoney(), coins + prizes);
+}
+
 TEST_F(LotteryJourney, CountsOutsideOneToTenNeverLeaveThePage) {
   tap("btn_buy");
   // Twenty digits are read as more than ten, not wrapped round into a count.
@@ -111,7 +141,7 @@ TEST_F(LotteryJourney, APurchaseLostWithTheConnectionMayBeMadeAgainOnceItIsBack)
 }
 
 TEST_F(LotteryJourney, AFaultyRoundListIsHeldInBounds) {
-  server().answer<req_crowd_funding_info>(
+  server().replace<req_crowd_funding_info>(
       notify_crowd_funding_info{.rounds = 1'000'000, .min_round = -5, .total = 0});
   tap("closeBtn");
   open("LayerYearAwardMain");

@@ -139,7 +139,8 @@ TEST_F(RoomJourney, AsksBeforeLeavingWhenTheSessionWantsIt) {
   EXPECT_EQ(sent<req_leave_room>(), 0u);
   EXPECT_THAT(scene().heard, ElementsAre("leaving"));
 
-  server().answer<req_leave_room>(notify_leave_room_result{.result = common_result::common_failed});
+  server().replace<req_leave_room>(
+      notify_leave_room_result{.result = common_result::common_failed});
   leave();
   tap("Button_sure");
   EXPECT_FALSE(games().isInRoom()) << "whatever the reply's result";

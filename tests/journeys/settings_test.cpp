@@ -1,6 +1,7 @@
 #include "platform/key_value_store.h"
 #include "platform/silent_audio.h"
 #include "sandbox/features/profile.h"
+#include "sandbox/vip_time.h"
 #include "services/session/user_data.h"
 #include "tests/support/world_test.h"
 #include "ui/ui_mgr.h"
@@ -76,7 +77,8 @@ TEST_F(SettingsJourney, APlayerLogsOutAndBackIn) {
   EXPECT_EQ(context().user.getRoleInfo().nickname, "快乐玩家");
 }
 
-TEST_F(SettingsJourney, AVipIsBoughtFromTheSignInPage) {
+TEST_F(SettingsJourney, AVipBoughtFromTheSignInPageIsAVipEverywhereUntilItRunsOut) {
+  sandbox::VipTime::end(account(), clock);
   const int before = account().role.money;
   tap("layer_hall_main/Button_sign");
   tap("selectBtn2");
@@ -86,9 +88,36 @@ TEST_F(SettingsJourney, AVipIsBoughtFromTheSignInPage) {
   tap("Button_buy");
   EXPECT_EQ(toast(), "购买成功！");
   EXPECT_EQ(account().role.money, before - sandbox::Profile::kVipPrice);
-  EXPECT_GT(sandbox::Profile::vipUntil(account()), 0);
   tap("layer_zxfw/Button_close");
   EXPECT_FALSE(isVisible("layer_zxfw"));
+
+  // The sign-in, the relief and the VIP page all take the player for one now.
+  tap("layer_hall_main/Button_sign");
+  tap("content2/Button_38_0_0");
+  EXPECT_EQ(toast(), "恭喜您获得12000金币！");
+  tap("layer_daySignIn/closeBtn");
+  account().role.money = 1'000;
+  open("LayerRelieve");
+  for (int draw = 0; draw < 2; ++draw) {
+    tap("getBtn");
+    EXPECT_EQ(toast(), "恭喜您获得5000金币！") << draw;
+    step(2);
+  }
+  tap("layer_relieve/closeBtn");
+  open("LayerActivityViptequan");
+  EXPECT_NE(text("txt_dayfinal"), "您还不是尊享用户");
+  EXPECT_NE(text("txt_dayfinal"), "您的VIP已过期");
+  tap("layer_activity_viptequan/button_close");
+
+  // Once its time has run out, the player is no VIP for any of them.
+  clock.advance(sandbox::Profile::kVipSeconds);
+  open("LayerActivityViptequan");
+  EXPECT_EQ(text("txt_dayfinal"), "您的VIP已过期");
+  tap("layer_activity_viptequan/button_close");
+  tap("layer_hall_main/Button_sign");
+  tap("selectBtn2");
+  tap("content2/Button_38_0_0");
+  EXPECT_EQ(text("Text_cont"), "您还不是尊享用户，是否成为尊享用户呢？");
 }
 
 TEST_F(SettingsJourney, TheDownloadPageIsSavedToTheAlbum) {

@@ -171,21 +171,21 @@ TEST_F(SignInJourney, APasswordIsResetWithAnSmsCode) {
 
 TEST_F(SignInJourney, WhateverStopsTheSequenceLiftsTheOverlay) {
   const auto tryAsGuest = [this] { tap("layer_login_main/Button_1"); };
-  server().answer<req_role_login_with_ip>(
+  server().replace<req_role_login_with_ip>(
       notify_login_result{.result = common_result::common_failed});
   tryAsGuest();
   expectRefusal("登录失败");
 
-  server().answer<req_check_version>(notify_check_version{.result = check_version_result::cvr_no});
+  server().replace<req_check_version>(notify_check_version{.result = check_version_result::cvr_no});
   tryAsGuest();
   expectRefusal("协议版本不对，请重新启动游戏或者重新安装");
 
-  server().answer<req_check_version>(notify_sys_msg{.code = 800});
+  server().replace<req_check_version>(notify_sys_msg{.code = 800});
   tryAsGuest();
   EXPECT_EQ(toast(), "该功能暂未开放");
   EXPECT_FALSE(isVisible("LoginLoadingUIMgr"));
 
-  server().ignore<req_check_version>();
+  server().replaceWithSilence<req_check_version>();
   tryAsGuest();
   EXPECT_TRUE(isVisible("LoginLoadingUIMgr"));
   server().dropConnections();
@@ -233,7 +233,7 @@ TEST_F(SignInJourney, ASilentServerOrTheBackgroundEndsTheWaitForALogin) {
 }
 
 TEST_F(SignInJourney, ABannedDeviceIsToldAndTheAppEnds) {
-  server().answer<req_add_guest>(nodify_add_guest{.code = kBanned, .message = "设备已封禁"});
+  server().replace<req_add_guest>(nodify_add_guest{.code = kBanned, .message = "设备已封禁"});
   tap("layer_login_main/Button_1");
   EXPECT_EQ(confirmTip(), "设备已封禁");
   EXPECT_TRUE(app().hasExited());
@@ -253,7 +253,7 @@ TEST_F(SignInJourney, OnlyIosTakesItsChannelFromTheClipboard) {
 
 TEST_F(SignInJourney, ARefusalIsTriedOnEachAddressAndABanIsOnlyARefusal) {
   context().settings.GAME_IP_LIST = {"127.0.0.1", "127.0.0.2", "127.0.0.3"};
-  server().answer<req_login>(nodify_login{.code = kBanned, .message = "帐号已冻结"});
+  server().replace<req_login>(nodify_login{.code = kBanned, .message = "帐号已冻结"});
   submitAccount(kName, kPassword);
   expectRefusal("帐号已冻结");
   EXPECT_EQ(server().received<req_login>().size(), 3u);
@@ -261,7 +261,7 @@ TEST_F(SignInJourney, ARefusalIsTriedOnEachAddressAndABanIsOnlyARefusal) {
 }
 
 TEST_F(SignInJourney, TakesTheServersClockAndTheClipboardsInviter) {
-  server().on<req_check_version>([this](sandbox::Connection& client, const auto&) {
+  server().replace<req_check_version>([this](sandbox::Connection& client, const auto&) {
     client.send(notify_check_version{check_version_result::cvr_yes, sandbox.date(-100)});
   });
   const std::pair<const char*, int> cases[] = {

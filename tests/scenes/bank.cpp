@@ -32,7 +32,6 @@ Scenes bankScenes() {
       {"bank_agent", [](World& world, const Shoot& shoot) { tourPages(world, shoot, 1); }},
       {"sign_in_vip",
        [](World& world, const Shoot& shoot) {
-         world.sandbox.accounts.ready().role.vip_lv = 6;
          sandbox::DailySignIn::setDaysSigned(world.sandbox.accounts.ready(), 16);
          world.toHall();
          world.open("LayerDaySignIn");

@@ -121,7 +121,7 @@ Scenes fortune_treeScenes() {
          world.step(1);
          shoot("no_fertiliser_tasks");
          world.tap("layer_fortunetree_task_fertilizer/btn_close");
-         world.server().answer<req_dragon_fortune_watering_competition>(
+         world.server().replace<req_dragon_fortune_watering_competition>(
              notify_dragon_fortune_watering_competition{.remain_seconds = 0});
          world.tap("btn_rank");
          world.step(1);

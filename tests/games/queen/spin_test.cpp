@@ -155,7 +155,7 @@ TEST_F(QueenSpin, SurvivesBadResults) {
       {{.symbol_list = std::vector(15, 1), .bet_index = 99}, 20 * 50 * kLineBet * 10},
   };
   for (const auto& [result, win] : cases) {
-    server().answer<req_queen_spin>(result);
+    server().replace<req_queen_spin>(result);
     tap("Button_start");
     table.playOn();
     EXPECT_EQ(table.shown("winMoney"), win);
@@ -245,7 +245,7 @@ TEST_F(QueenSpin, OnAChallengeCardTheSlotKeepsTheBalanceAndTellsOfTheFinish) {
   server().push(notify_queen_info{.singlebet = kLineBet, .bet_index = {1}, .balance = 5000});
   table.dealer().dealNext(cascades(1));
   const sandbox::QueenDeal deal = table.dealer().spin(kLineBet);
-  server().answer<req_queen_spin>(
+  server().replace<req_queen_spin>(
       notify_queen_spin_result{.symbol_list = deal.symbolList, .bet_index = 1});
   session.queenCardFinishAlert = "挑战完成";
 

@@ -23,7 +23,7 @@ class ZoravTest : public WorldTest {
 
   /// Plays one spin that the server answers with `result`.
   void play(const Result& result) {
-    server().answer<req_treasure_zorav_spin>(result);
+    server().replace<req_treasure_zorav_spin>(result);
     player.spin();
     player.watchSpin();
     step(0.3);
@@ -50,7 +50,7 @@ Result resultWith(const std::vector<std::vector<Cell>>& symbols) {
 
 TEST_F(ZoravTest, TheStakeShownIsTheStakeSent) {
   signIn();
-  server().answer<req_treasure_zorav_info>(notify_treasure_zorav_info{.locked_bet = 99});
+  server().replace<req_treasure_zorav_info>(notify_treasure_zorav_info{.locked_bet = 99});
   enter();
   EXPECT_EQ(text("Text_SumBet"), "2000");
   tap("Button_AddBet");
@@ -129,7 +129,7 @@ TEST_F(ZoravTest, TheBarIsLockedFromTheTriggerAndAutoWaitsForBothFreeScreens) {
   EXPECT_EQ(spinsSent(), 1);
 
   // The multiplier is carried from one free spin to the next: 30 at X2, then at X4.
-  server().answer<req_treasure_zorav_spin>(resultWith({{{11}}, {{11}}, {{11}}}));
+  server().replace<req_treasure_zorav_spin>(resultWith({{{11}}, {{11}}, {{11}}}));
   tap("Button_Free_Start");
   player.watchSpin();
   EXPECT_EQ(text("freeWin"), "600");
@@ -147,7 +147,7 @@ TEST_F(ZoravTest, TheBarIsLockedFromTheTriggerAndAutoWaitsForBothFreeScreens) {
 TEST_F(ZoravTest, ColumnsAfterTheThirdScatterStopSlowlyUntilStopIsPressed) {
   enter();
   const Result result = resultWith({{{kScatter}}, {{kScatter, 2}}, {{kScatter}}});
-  server().answer<req_treasure_zorav_spin>(result);
+  server().replace<req_treasure_zorav_spin>(result);
   player.spin();
   untilVisible("Panel_4/fastSkelForFree");
   step(0.1);

@@ -46,7 +46,7 @@ TEST_F(AccountPrompts, TheUpgradeChecksItsFormInOrder) {
 
 TEST_F(AccountPrompts, TheUpgradeSavesTheNumberThatGotTheCode) {
   for (const auto& [number, result] : {std::pair{"13900000001", 1}, {"13900000002", 2}}) {
-    server().answer<req_update_account_verify_code>(
+    server().replace<req_update_account_verify_code>(
         notify_update_account_verify_code{.is_success = result});
     open("LayerHallUpgradeAccount");
     fill("Image_5", number);
@@ -54,7 +54,7 @@ TEST_F(AccountPrompts, TheUpgradeSavesTheNumberThatGotTheCode) {
     step(60);
     tap("layer_hall_upgrade_account/Button_1");
   }
-  server().answer<req_update_account>(notify_update_account{.is_success = 1});
+  server().replace<req_update_account>(notify_update_account{.is_success = 1});
   open("LayerHallUpgradeAccount");
   fill("Image_5_0", "abc123");
   fill("Image_5_1", "4321");

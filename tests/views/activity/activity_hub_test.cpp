@@ -135,7 +135,7 @@ TEST_F(ActivityHub, TheTaskTabListsTasksAndDrawsEachRewardOnce) {
 }
 
 TEST_F(ActivityHub, ARefusedDrawSaysSoAndKeepsTheRows) {
-  server().answer<req_game_task_draw>(notify_game_task_draw{.status = 1});
+  server().replace<req_game_task_draw>(notify_game_task_draw{.status = 1});
   open("LayerActivityMain");
   tap("switch_5");
   tapRow(0, "Button_get");
@@ -146,7 +146,7 @@ TEST_F(ActivityHub, ARefusedDrawSaysSoAndKeepsTheRows) {
       hub().findNode<ListView>("ListView_1").item(0).findNode<Widget>("Button_get").isEnabled());
 
   // A claim lost with the line: the button comes back with it.
-  server().ignore<req_game_task_draw>();
+  server().replaceWithSilence<req_game_task_draw>();
   tapRow(0, "Button_get");
   settle();
   const auto& claim = hub().findNode<ListView>("ListView_1").item(0).findNode<Widget>("Button_get");
@@ -165,17 +165,17 @@ TEST_F(ActivityHub, AGameTaskClosesTheHubAndOpensThatGamesRooms) {
 }
 
 TEST_F(ActivityHub, TheVipExpiryHasTwoDigitsAndTheDotsFollowTheServer) {
-  server().answer<req_invite_time_out2>(notify_invite_time_out2{
+  server().replace<req_invite_time_out2>(notify_invite_time_out2{
       .time_out = {2024, 3, 5, 8, 7, 9}, .is_time_out = 0, .invite_count = 2});
-  server().answer<req_get_red_point>(notify_get_red_point{{0, 1, 0, 1}});
+  server().replace<req_get_red_point>(notify_get_red_point{{0, 1, 0, 1}});
   open("LayerActivityMain");
   EXPECT_EQ(text("vip_time"), "2024-03-05 08:07:09");
   EXPECT_THAT((std::vector{isVisible("switch_3/red"), isVisible("switch_4/red"),
                            isVisible("switch_5/red"), isVisible("switch_6/red")}),
               ElementsAre(false, true, false, true));
 
-  server().answer<req_invite_time_out2>(notify_invite_time_out2{.is_time_out = 2});
-  server().answer<req_get_red_point>(notify_get_red_point{{0}});  // A short list lights the rest.
+  server().replace<req_invite_time_out2>(notify_invite_time_out2{.is_time_out = 2});
+  server().replace<req_get_red_point>(notify_get_red_point{{0}});  // A short list lights the rest.
   context().ui.closeLayer(uiac::none);
   open("LayerActivityMain");
   EXPECT_EQ(text("vip_time"), "您的VIP已过期");

@@ -67,7 +67,7 @@ TEST_F(BlindBox, TheMainPageShowsTheEventTheWaitingBoxAndMaskedWinners) {
 
 TEST_F(BlindBox, TheTickerHoldsTwentyWinners) {
   std::vector<manghe_record> many(10'000, {"玩家", 125'000, {}});
-  server().answer<req_manghe_info>(notify_manghe_info{.is_open = 1, .record_list = many});
+  server().replace<req_manghe_info>(notify_manghe_info{.is_open = 1, .record_list = many});
   open("layer_SurpBlindBoxMain");
   EXPECT_THAT(rows(), SizeIs(20));
   EXPECT_EQ(rows("Text_cell_wealth").front(), "12.50万");
@@ -79,7 +79,7 @@ TEST_F(BlindBox, TheTickerHoldsTwentyWinners) {
 }
 
 TEST_F(BlindBox, TheMainPageLeadsToTheClaimPage) {
-  server().answer<req_manghe_info>(notify_manghe_info{.is_open = 1});
+  server().replace<req_manghe_info>(notify_manghe_info{.is_open = 1});
   open("layer_SurpBlindBoxMain");
   EXPECT_FALSE(isVisible("Node_getGold"));
   tap("Button_hdgz");
@@ -93,7 +93,7 @@ TEST_F(BlindBox, AClaimIsSentOnceAndOpensTheBox) {
   open("layer_SurpBlindBoxMain");
   // The hall hears that a box waits, and brings up its claim page.
   ASSERT_TRUE(isOpen(kClaim));
-  server().ignore<req_manghe_getreward>();
+  server().replaceWithSilence<req_manghe_getreward>();
   tap("Button_get");
   driver().tap("Button_get");  // Before the reply: sends nothing.
   EXPECT_THAT(server().received<req_manghe_getreward>(), SizeIs(1));
@@ -118,7 +118,7 @@ TEST_F(BlindBox, EveryRefusalClosesTheClaimPageWithoutAResult) {
                                                        {-4, "代理不能参加该活动"},
                                                        {-9, "未知错误，请联系客服"}};
   for (const auto& [result, said] : cases) {
-    server().answer<req_manghe_getreward>(notify_manghe_getreward{.result = result});
+    server().replace<req_manghe_getreward>(notify_manghe_getreward{.result = result});
     open("layer_SurpBlindBoxAct");
     tap("Button_get");
     EXPECT_EQ(toast(), said);
@@ -129,7 +129,7 @@ TEST_F(BlindBox, EveryRefusalClosesTheClaimPageWithoutAResult) {
 }
 
 TEST_F(BlindBox, ClosingWhileTheBoxOpensShowsOneResult) {
-  server().answer<req_manghe_getreward>(notify_manghe_getreward{.result = 0, .get_money = 1});
+  server().replace<req_manghe_getreward>(notify_manghe_getreward{.result = 0, .get_money = 1});
   open("layer_SurpBlindBoxAct");
   tap("Button_get");
   step(1.72);  // The close animation outlasts the opening.
@@ -155,7 +155,7 @@ TEST_F(BlindBox, ANewBoxOpensOneClaimPageAndNoneOverTheMainPage) {
   settle();
   EXPECT_EQ(pagesOf(kClaim), 1u);
   context().ui.closeLayer(uiac::none);
-  server().answer<req_manghe_info>(notify_manghe_info{.is_open = 1});
+  server().replace<req_manghe_info>(notify_manghe_info{.is_open = 1});
   open("layer_SurpBlindBoxMain");
   server().push(notify_get_manghe{});
   settle();

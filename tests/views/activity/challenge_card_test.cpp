@@ -28,7 +28,7 @@ class ChallengeCard : public WorldTest {
   SessionRecord& session() { return context().user.getUserData(); }
   sandbox::Bag& bag() { return sandbox.feature<sandbox::Bag>(); }
   void showBag(std::vector<bag_item> items) {
-    server().answer<req_role_bag>(notify_role_bag{.items = std::move(items)});
+    server().replace<req_role_bag>(notify_role_bag{.items = std::move(items)});
     open("LayerBackpack");
   }
   /// The card tips as the game manager opens them over a card game.
@@ -126,7 +126,7 @@ TEST_F(ChallengeCard, AUseRefusedByTheServerLeavesTheQuestionToTryAgain) {
 
 TEST_F(ChallengeCard, ACardThatTheServerTakesLeadsToItsGameWhateverIsPressedMeanwhile) {
   context().settings.flags.SKIP_HOT_UPDATE = true;
-  server().ignore<req_use_item>();  // Its reply comes late.
+  server().replaceWithSilence<req_use_item>();  // Its reply comes late.
   showBag({card(43, 10'000)});
   tap("item_1");
   tap("Button_qr");
@@ -143,7 +143,7 @@ TEST_F(ChallengeCard, AUseOrARoomLostWithTheLineLeavesTheCardToUse) {
   context().settings.flags.SKIP_HOT_UPDATE = true;
   for (const bool roomLost : {false, true}) {
     SCOPED_TRACE(roomLost);
-    if (roomLost) server().ignore<req_enter_room>();
+    if (roomLost) server().replaceWithSilence<req_enter_room>();
     open("LayerBackpack");
     tap("item_1");
     if (!roomLost) context().net.close();  // The use never goes out.
@@ -178,7 +178,7 @@ TEST(ChallengeCardDownload, AGameStillToDownloadSpendsNoCardUntilItIsThere) {
   world.sandbox.feature<sandbox::Mirror>().publish("res/game/queen/", "9",
                                                    {{"layout/extra.txt", "x"}});
   world.toHall();
-  world.server().answer<req_role_bag>(notify_role_bag{.items = {card(43, 10'000)}});
+  world.server().replace<req_role_bag>(notify_role_bag{.items = {card(43, 10'000)}});
   world.open("LayerBackpack");
   world.tap("item_1");
   world.tap("Button_qr");

@@ -36,8 +36,8 @@ class Christmas : public WorldTest {
 };
 
 TEST_F(Christmas, TheDatesHaveTwoDigitHoursAndMinutesOnly) {
-  server().answer<req_christmas_info>(notify_christmas_info{.start_time = {2024, 12, 24, 20, 5, 0},
-                                                            .end_time = {2025, 1, 1, 9, 0, 0}});
+  server().replace<req_christmas_info>(notify_christmas_info{.start_time = {2024, 12, 24, 20, 5, 0},
+                                                             .end_time = {2025, 1, 1, 9, 0, 0}});
   open("LayerChristmasYearMain");
   EXPECT_EQ(text("dateTxt"), "活动时间:2024年12月24日20:05分至2025年1月1日09:00分");
 }

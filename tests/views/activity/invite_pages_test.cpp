@@ -45,7 +45,7 @@ TEST_F(InvitePages, TheVipPageCountsFriendsAndTheirDays) {
   EXPECT_EQ(rows.item(0).findNode<Label>("name_0").text(), "阿强");
   EXPECT_EQ(rows.item(0).findNode<Label>("name").text(), "100200");
 
-  server().answer<req_invite_time_out2>(notify_invite_time_out2{
+  server().replace<req_invite_time_out2>(notify_invite_time_out2{
       .time_out = {2024, 3, 5, 8, 7, 9}, .is_time_out = 0, .invite_count = 0});
   context().ui.closeLayer(uiac::none);
   open("LayerActivityViptequan");
@@ -79,7 +79,7 @@ TEST_F(InvitePages, TheShareRewardIsPaidOnceAndEachPressWaitsForItsReply) {
   EXPECT_EQ(toast(), "您已领取过该奖励！");
 
   // A claim lost with the line: the button comes back with it.
-  server().ignore<wx_share_req>();
+  server().replaceWithSilence<wx_share_req>();
   tap("btn_get");
   EXPECT_FALSE(driver().isEnabled("btn_get"));
   context().events.sendEvent(event::reconnect_success{});

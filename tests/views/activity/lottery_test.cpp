@@ -14,7 +14,7 @@ class Lottery : public WorldTest {
   void SetUp() override { toHall(); }
 
   void showRound(notify_crowd_funding_info info) {
-    server().answer<req_crowd_funding_info>(info);
+    server().replace<req_crowd_funding_info>(info);
     open("LayerYearAwardMain");
   }
   float bar() { return driver().find("Slider_1")->as<LoadingBar>().percent(); }
@@ -56,7 +56,7 @@ TEST_F(Lottery, ARoundWithoutBuyersStopsTheRowsOfTheLastOneStillComingIn) {
   notify_crowd_funding_info crowded{.rounds = 2, .min_round = 1, .total = 1000, .sold = 200};
   crowded.buy_list.assign(200, {.nickname = "甲", .count = 1});
   showRound(crowded);
-  server().answer<req_crowd_funding_info>(
+  server().replace<req_crowd_funding_info>(
       notify_crowd_funding_info{.rounds = 2, .min_round = 1, .total = 1000});
   tap("round_1");
   step(4);
@@ -147,7 +147,7 @@ TEST_F(Lottery, EveryRefusalHasItsToastAndKeepsThePageOpen) {
                                                        {-5, "金额不足!"}};
   openBuy();
   for (const auto& [result, toastText] : refusals) {
-    server().answer<req_crowd_funding_buy>(notify_crowd_funding_buy{.result = result});
+    server().replace<req_crowd_funding_buy>(notify_crowd_funding_buy{.result = result});
     tap("Button_buy");
     EXPECT_EQ(toast(), toastText);
     EXPECT_TRUE(isVisible("layer_yearAwardBuy"));
@@ -158,7 +158,7 @@ TEST_F(Lottery, OwnCodesComeThreeToARow) {
   const std::pair<std::vector<int>, std::string_view> cases[] = {
       {{11, 12, 13, 14, 15, 16, 17}, "17"}, {{11}, "11"}};
   for (const auto& [codes, last] : cases) {
-    server().answer<req_crowd_funding_my_code>(
+    server().replace<req_crowd_funding_my_code>(
         notify_crowd_funding_my_code{.got_code1 = 5, .my_codes = codes});
     context().ui.pushLayer("layerYearAwardTicket", uiac::ac1, 3);
     settle();
@@ -169,7 +169,7 @@ TEST_F(Lottery, OwnCodesComeThreeToARow) {
     EXPECT_EQ(text("txt_win1"), "5");
     tap("layer_yearAwardTicket/closeBtn");
   }
-  server().answer<req_crowd_funding_my_code>(notify_crowd_funding_my_code{});
+  server().replace<req_crowd_funding_my_code>(notify_crowd_funding_my_code{});
   context().ui.pushLayer("layerYearAwardTicket", uiac::ac1, 3);
   settle();
   EXPECT_TRUE(isVisible("txt_noRecord"));
@@ -178,7 +178,7 @@ TEST_F(Lottery, OwnCodesComeThreeToARow) {
 TEST_F(Lottery, ALongCodeListShowsTwentyRowsAtOnceAndTheRestFrameByFrame) {
   notify_crowd_funding_my_code reply;
   for (int code = 1; code <= 3 * 25; ++code) reply.my_codes.push_back(code);
-  server().answer<req_crowd_funding_my_code>(reply);
+  server().replace<req_crowd_funding_my_code>(reply);
   context().ui.pushLayer("layerYearAwardTicket", uiac::ac1, 0);
   const auto rows = [this] { return driver().find("recordList")->as<ListView>().itemCount(); };
   until([&] { return rows() > 0; }, 3, "the codes");
@@ -188,7 +188,7 @@ TEST_F(Lottery, ALongCodeListShowsTwentyRowsAtOnceAndTheRestFrameByFrame) {
 }
 
 TEST_F(Lottery, TheCouponShowsWhatIsLeftOfIt) {
-  server().answer<req_crowd_funding_my_return_bonus>(notify_crowd_funding_my_return_bonus{
+  server().replace<req_crowd_funding_my_return_bonus>(notify_crowd_funding_my_return_bonus{
       .total = 1000, .got = 200, .expire = {2025, 3, 8, 7, 5, 0}});
   open("layerYearAwardReback");
   EXPECT_EQ(text("txt_remain"), "800");

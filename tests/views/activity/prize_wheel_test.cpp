@@ -49,11 +49,11 @@ class PrizeWheel : public WorldTest {
   UIBase& page() { return *context().ui.getLayerByName("layer_turntable"); }
   float rotation() { return wheel::normalised(page().findNode("mask").rotation()); }
   void answer(int result, int item = 1) {
-    server().answer<req_zhuanpan_start>(
+    server().replace<req_zhuanpan_start>(
         notify_zhuanpan_reward{.result = result, .item = {.item_id = item, .item_num = 1}});
   }
   void openWith(std::vector<zhuanpan_record> winners) {
-    server().answer<req_zhuanpan_info>(
+    server().replace<req_zhuanpan_info>(
         notify_zhuanpan_info2{.is_open = 1, .result = 1, .record_list = std::move(winners)});
     open("LayerTurntable");
   }
@@ -118,7 +118,7 @@ TEST_F(PrizeWheel, EveryRefusalIsShownAndLeavesTheWheelStill) {
 
 TEST_F(PrizeWheel, ADrawLostWithTheLineGivesTheButtonBackWithIt) {
   open("LayerTurntable");
-  server().ignore<req_zhuanpan_start>();
+  server().replaceWithSilence<req_zhuanpan_start>();
   tap("btn_turn");
   EXPECT_FALSE(isVisible("btn_turn"));
   context().events.sendEvent(event::reconnect_success{});
@@ -153,7 +153,7 @@ TEST_F(PrizeWheel, ADrawReplyThatNoPressAskedForIsIgnored) {
 }
 
 TEST_F(PrizeWheel, AClosedWheelRefusesAtOnce) {
-  server().answer<req_zhuanpan_info>(notify_zhuanpan_info2{.is_open = 1, .result = 0});
+  server().replace<req_zhuanpan_info>(notify_zhuanpan_info2{.is_open = 1, .result = 0});
   open("LayerTurntable");
   tap("btn_turn");
   EXPECT_EQ(toast(), "不能抽奖");

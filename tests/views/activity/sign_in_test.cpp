@@ -1,5 +1,6 @@
 #include "sandbox/features/sign_in.h"
 
+#include "sandbox/vip_time.h"
 #include "tests/support/world_test.h"
 
 namespace pemo {
@@ -7,7 +8,11 @@ namespace {
 
 class DailySignIn : public WorldTest {
  protected:
-  void SetUp() override { toHall(); }
+  /// A player on the normal track.
+  void SetUp() override {
+    sandbox::VipTime::end(sandbox.accounts.ready(), clock);
+    toHall();
+  }
 };
 
 TEST_F(DailySignIn, TheExtraRewardIsClaimedOnce) {
@@ -34,9 +39,9 @@ TEST_F(DailySignIn, TheOtherTrackExplainsItselfAndSendsNothing) {
 }
 
 TEST_F(DailySignIn, AShortListLeavesBlankCells) {
-  server().answer<req_sign_in_config>(notify_sign_in_list{
+  server().replace<req_sign_in_config>(notify_sign_in_list{
       .sign_in_cfgs_0 = {{1, 500}}, .count = INT32_MAX, .extra_15day_reward_0 = 15'000});
-  server().answer<req_sign_in>(notify_sign_in{.result = 5});
+  server().replace<req_sign_in>(notify_sign_in{.result = 5});
   open("LayerDaySignIn");
   EXPECT_EQ(text("content1/day_1/Text_1"), "500");
   EXPECT_EQ(text("content1/day_2/Text_1"), "");
@@ -49,12 +54,12 @@ TEST_F(DailySignIn, TheOlderPageTakesEveryRefusalForOne) {
   sandbox::DailySignIn::setDaysSigned(account(), 4);
   open("LayerSignIn");
   for (const int refusal : {2, 3, 4, 5, 6, 7}) {
-    server().answer<req_sign_in>(notify_sign_in{.result = refusal, .count = 5});
+    server().replace<req_sign_in>(notify_sign_in{.result = refusal, .count = 5});
     tap("btn_get");
     EXPECT_NE(confirmTip(), "");
     EXPECT_FALSE(isVisible("signin_5"));
   }
-  server().answer<req_sign_in>(notify_sign_in{.count = 5});
+  server().replace<req_sign_in>(notify_sign_in{.count = 5});
   tap("btn_get");
   EXPECT_EQ(toast(), "恭喜您获得20000金币！");
   EXPECT_TRUE(isVisible("signin_5"));

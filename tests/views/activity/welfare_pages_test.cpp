@@ -23,18 +23,18 @@ TEST_F(Relief, EachStatusHasItsWordsAndTheButtonWaitsForTheReply) {
       {3, "今日救济金已达到领取上限，请明日再来。"},
       {4, "代理不能领取救济金"}};
   for (const auto& [status, said] : cases) {
-    server().answer<req_help_money_draw>(notify_help_money_draw{.status = status});
+    server().replace<req_help_money_draw>(notify_help_money_draw{.status = status});
     tap("getBtn");
     EXPECT_EQ(toast(), said) << status;
     EXPECT_TRUE(driver().isEnabled("getBtn"));
     step(2);
   }
   for (const int status : {9, -1}) {  // Statuses without words of their own.
-    server().answer<req_help_money_draw>(notify_help_money_draw{.status = status});
+    server().replace<req_help_money_draw>(notify_help_money_draw{.status = status});
     tap("getBtn");
     EXPECT_EQ(confirmTip(), "领取失败，请稍后再试") << status;
   }
-  server().ignore<req_help_money_draw>();
+  server().replaceWithSilence<req_help_money_draw>();
   server().forgetReceived();
   tap("getBtn");
   tap("getBtn");
@@ -43,7 +43,7 @@ TEST_F(Relief, EachStatusHasItsWordsAndTheButtonWaitsForTheReply) {
 }
 
 TEST_F(Relief, APlayerWhoIsNoVipIsOfferedTheVipService) {
-  server().answer<req_help_money_draw>(notify_help_money_draw{.status = 1});
+  server().replace<req_help_money_draw>(notify_help_money_draw{.status = 1});
   open("LayerRelieve");
   tap("getBtn");
   EXPECT_EQ(text("Text_cont"), "您还不是尊享用户，是否成为尊享用户呢？");
@@ -62,7 +62,7 @@ class TopUpPacket : public WorldTest {
 };
 
 TEST_F(TopUpPacket, OnePacketOpensToShowTheAmountAndIsCollectedOnce) {
-  server().ignore<req_fllm_reward>();
+  server().replaceWithSilence<req_fllm_reward>();
   openWith(888);
   EXPECT_FALSE(isVisible("CollectButton_2"));
   tap("redPacket2/packet_touch");
@@ -85,7 +85,7 @@ TEST_F(TopUpPacket, OnePacketOpensToShowTheAmountAndIsCollectedOnce) {
 }
 
 TEST_F(TopUpPacket, ARefusedClaimClosesWithoutAResult) {
-  server().answer<req_fllm_reward>(notify_fllm_reward{.rlt = 1});
+  server().replace<req_fllm_reward>(notify_fllm_reward{.rlt = 1});
   openWith(std::int64_t{1} << 40);
   tap("redPacket1/packet_touch");
   step(1.5);

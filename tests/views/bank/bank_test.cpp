@@ -61,7 +61,7 @@ TEST_F(Bank, TakesNoMoreThanIsThereOrAllowed) {
     std::string_view typed, sent;
   };
   enterBank(*this);
-  server().answer<req_bank_take>(notify_bank_take_result{common_result::common_error});
+  server().replace<req_bank_take>(notify_bank_take_result{common_result::common_error});
   for (const auto& [banked, typed, sent] : {Case{3000, "5000", "3000"},
                                             {5'000'000'000, "3000000000", "2000000000"},
                                             {1'500'000'000, "99999999999999999999", "1500000000"},
@@ -118,7 +118,7 @@ TEST_F(Bank, ChecksATransferBeforeApplying) {
   }
   EXPECT_THAT(server().received<req_bank_transfer_apply>(), IsEmpty());
 
-  server().answer<req_bank_transfer_apply>(
+  server().replace<req_bank_transfer_apply>(
       notify_bank_transfer_apply_result{common_result::common_error});
   fill("image_4_gold_bg", "1234567890");
   EXPECT_EQ(text("text_tishi_4"), "12亿3456万7890");
@@ -144,7 +144,7 @@ TEST_F(Bank, AnAgentDrawsTheRebateAndConfirmsTransfers) {
 
   notify_bank_transfer_log log{.type = transfer_log_type::transfer_log_type_out};
   log.log_list = {{.time = {2024, 3, 5, 9, 7, 3}, .status = 15}};
-  server().answer<req_bank_transfer_log>(log);
+  server().replace<req_bank_transfer_log>(log);
   tap("btn_6");
   EXPECT_EQ(text("listView/text_cell_id"), "体验金");
   EXPECT_EQ(text("listView/text_cell_time"), "2024.3.5 9:7:3");
@@ -184,7 +184,7 @@ TEST_F(Bank, AChangedPasswordIsNotSentAgainByAReconnect) {
 }
 
 TEST_F(Bank, TheCommonErrorIsNoChangeOfPassword) {
-  server().answer<req_reset_bank_password>(
+  server().replace<req_reset_bank_password>(
       notify_reset_bank_password_result{common_result::common_error});
   open("LayerBankModify");
   fillPasswordChange("abc123");

@@ -17,7 +17,7 @@ class BetRebate : public WorldTest {
   void SetUp() override { toHall(); }
 
   void openWith(notify_bet_rebate state) {
-    server().answer<req_bet_rebate>(std::move(state));
+    server().replace<req_bet_rebate>(std::move(state));
     open("LayerBetRebate");
     step(0.3);
     tap("selectBtn2");
@@ -64,7 +64,7 @@ TEST_F(BetRebate, AClaimedRewardDisablesTheButton) {
 }
 
 TEST_F(BetRebate, ARefusedClaimAsksAgain) {
-  server().answer<req_rebate_getreward>(
+  server().replace<req_rebate_getreward>(
       notify_rebate_getreward{.result = common_result::common_failed});
   openWith({.yesterday_rebate_item = {{501, 80}}, .has_reward = 0});
   tap("sureBtn");

@@ -33,13 +33,13 @@ TEST_F(Feedback, TheOlderFormClosesOnceTheTextIsTaken) {
   tap("Button_fasong");
   EXPECT_TRUE(server().received<req_suggest>().empty());
 
-  server().answer<req_suggest>(notify_suggest{.result = 2});
+  server().replace<req_suggest>(notify_suggest{.result = 2});
   fill("image_yahei", "闪退了");
   tap("Button_fasong");
   EXPECT_EQ(confirmTip(), "反馈失败，请稍后尝试！");
   EXPECT_EQ(text("image_yahei/edit"), "闪退了");
 
-  server().answer<req_suggest>(notify_suggest{.result = 1});
+  server().replace<req_suggest>(notify_suggest{.result = 1});
   tap("Button_fasong");
   EXPECT_EQ(confirmTip(), "反馈成功，感谢您的建议，祝您游戏愉快！");
   EXPECT_FALSE(isVisible("layer_bug"));

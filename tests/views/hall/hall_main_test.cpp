@@ -111,7 +111,7 @@ TEST_F(HallMain, ATimedActivityTakesThePlaceOfTheSignIn) {
   push(notify_christmas_info{.start_time = {.year = INT_MAX, .month = INT_MAX}});
   EXPECT_FALSE(isVisible("Button_christmasYear"));
 
-  server().answer<req_dragon_fortune_claim_info>(notify_dragon_fortune_claim_info{.gift_type = 1});
+  server().replace<req_dragon_fortune_claim_info>(notify_dragon_fortune_claim_info{.gift_type = 1});
   push(notify_dragon_fortune_info{.is_open = 1});
   untilVisible("treedot", 1);
 }
@@ -124,7 +124,7 @@ TEST_F(HallMain, AFullActivityRowLeavesTheCoinsFree) {
 }
 
 TEST_F(HallMain, ANewCardStillLeadsToTheSignIn) {
-  server().on<req_get_config>([this](sandbox::Connection& client, const auto&) {
+  server().replace<req_get_config>([this](sandbox::Connection& client, const auto&) {
     context().user.getUserData().isGetNewCard = true;
     client.send(config());
   });
@@ -183,11 +183,11 @@ TEST_F(HallMain, AsksForARedPacketAfterAReconnect) {
 TEST_F(HallMain, TheChatLinkIsSignedAndEncodedAndNeverLogged) {
   toHall();
   driver().find("bet_random_chat")->show();
-  server().answer<req_rank_list>(notify_rank_list{});
+  server().replace<req_rank_list>(notify_rank_list{});
   tap("bet_random_chat");
   EXPECT_NE(toast(), "");
 
-  server().answer<req_rank_list>(notify_rank_list{.rich_list = {{.role_id = 77}}});
+  server().replace<req_rank_list>(notify_rank_list{.rich_list = {{.role_id = 77}}});
   context().settings.AGENT_IP = "http://agents.test/";
   SessionRecord& session = context().user.getUserData();
   session.token = "a&b";

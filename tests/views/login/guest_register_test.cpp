@@ -24,7 +24,7 @@ TEST_F(GuestRegister, SignsInWithTheAccountThatTheServerMade) {
 
 TEST_F(GuestRegister, ShowsARefusalAndEndsTheAppOnlyForABan) {
   for (const common_result code : {common_result::common_failed, kBanned}) {
-    server().answer<req_add_guest>(nodify_add_guest{.code = code, .message = "暂停注册"});
+    server().replace<req_add_guest>(nodify_add_guest{.code = code, .message = "暂停注册"});
     tap("layer_guest_register/Button_1_0");
     EXPECT_EQ(confirmTip(), "暂停注册");
     EXPECT_EQ(app().hasExited(), code == kBanned);

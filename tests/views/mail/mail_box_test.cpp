@@ -68,7 +68,7 @@ TEST_F(MailBox, DeletingTakesOnlyTheNoticesThatAreTicked) {
   EXPECT_FALSE(isVisible("layer_mail")) << "a tick opens nothing";
 
   // The server drops a ticked mail: it leaves the selection with its cell.
-  server().answer<req_read_email>(notify_read_email{"-3"});
+  server().replace<req_read_email>(notify_read_email{"-3"});
   tap("mail_3/cb_select");
   tap("mail_3");
   EXPECT_FALSE(isVisible("layer_mail"));
@@ -102,7 +102,7 @@ TEST_F(MailBox, ClaimingAllAddsUpTheAnswersToThatPressAlone) {
   tap("btn_back");
   openBox();
   tap("Button_xitong");
-  server().answer<req_get_email_attachments>(notify_get_email_attachments{"-6"});
+  server().replace<req_get_email_attachments>(notify_get_email_attachments{"-6"});
   tap("btn_get");
   EXPECT_EQ(tip(), "");
   EXPECT_THAT(session().emails, testing::SizeIs(3)) << "a refusal still takes the mail away";
@@ -129,7 +129,7 @@ TEST_F(MailBox, EachPressOfClaimAllHasATotalOfItsOwn) {
 TEST_F(MailBox, APressWhileClaimsAreUnansweredAddsToTheirTotal) {
   give({reward("一", 100), reward("二", 200), reward("三", 300)});
   std::vector<std::pair<sandbox::Connection*, std::string>> held;
-  server().on<req_get_email_attachments>(
+  server().replace<req_get_email_attachments>(
       [&](sandbox::Connection& client, const req_get_email_attachments& request) {
         held.emplace_back(&client, request.email_id);
       });
@@ -157,7 +157,7 @@ TEST_F(MailBox, TheTotalIsExactBeyondSixtyFourBits) {
   email huge = reward("巨奖", INT64_MAX);
   huge.attachments.push_back({1, INT64_MAX});
   give({huge});
-  server().answer<req_get_email_attachments>(notify_get_email_attachments{"1"});
+  server().replace<req_get_email_attachments>(notify_get_email_attachments{"1"});
   openBox();
   tap("Button_xitong");
   tap("btn_get");

@@ -59,7 +59,7 @@ TEST_F(MailReader, AnAttachmentWorthNothingIsNoReward) {
 }
 
 TEST_F(MailReader, EachPressClaimsAndTheFirstAnswerCloses) {
-  server().ignore<req_get_email_attachments>();
+  server().replaceWithSilence<req_get_email_attachments>();
   read({.email_id = "5", .email_type = 6, .content = "2,3", .attachments = {{1, 700}, {1, 300}}});
   EXPECT_THAT(driver().find("Button_get")->as<Button>().picturePath(),
               testing::HasSubstr("btn_sure"));
@@ -98,7 +98,7 @@ TEST_F(MailReader, AttachmentsStayClearOfTheClaimButton) {
 }
 
 TEST_F(MailReader, ARefusedClaimClosesWithoutAWord) {
-  server().answer<req_get_email_attachments>(notify_get_email_attachments{"-5"});
+  server().replace<req_get_email_attachments>(notify_get_email_attachments{"-5"});
   read({.email_id = "5", .title = "奖励", .attachments = {{1, 700}}});
   tap("Button_get");
   EXPECT_EQ(toast(), "");

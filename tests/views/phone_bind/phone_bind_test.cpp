@@ -55,7 +55,7 @@ TEST_F(PhoneBind, TheCountdownGoesOnWhileTheScreenIsClosed) {
 }
 
 TEST_F(PhoneBind, AConfirmWaitsForItsAnswer) {
-  server().ignore<req_set_mobile>();
+  server().replaceWithSilence<req_set_mobile>();
   fill("Image_5_1", "4711");
   tap("Button_1_0");
   tap("Button_1_0");
@@ -73,7 +73,7 @@ TEST_F(PhoneBind, OnlyOneIsABinding) {
                                                        {0, "绑定失败，请稍后再试!"},
                                                        {9, "绑定失败，请稍后再试!"}};
   for (const auto& [answer, said] : refusals) {
-    server().answer<req_set_mobile>(notify_set_mobile_result{common_result{answer}});
+    server().replace<req_set_mobile>(notify_set_mobile_result{common_result{answer}});
     tap("Button_1_0");
     EXPECT_EQ(confirmTip(), said);
     EXPECT_TRUE(driver().isEnabled("Button_1_0"));
@@ -81,7 +81,7 @@ TEST_F(PhoneBind, OnlyOneIsABinding) {
   EXPECT_EQ(server().received<req_set_mobile>().back().verify_code, "");
   EXPECT_EQ(tasks()[0].cur_times, 0);
 
-  server().answer<req_set_mobile>(notify_set_mobile_result{common_result::common_success});
+  server().replace<req_set_mobile>(notify_set_mobile_result{common_result::common_success});
   fill("Image_5_1", "4711");
   tap("Button_1_0");
   EXPECT_EQ(confirmTip(), "绑定成功!");

@@ -59,7 +59,7 @@ TEST_F(HeadPicker, AHeadOutsideTheSixteenHasNoMarkerAndIsRefusedWithATip) {
 }
 
 TEST_F(HeadPicker, ARefusalPutsTheMarkerBackOnTheOwnHead) {
-  server().answer<req_select_head_icon>(notify_select_head_icon_result{.is_success = 0});
+  server().replace<req_select_head_icon>(notify_select_head_icon_result{.is_success = 0});
   openPicker();
   tap("row_2/image_head_101");
   tap("btn_confirm");

@@ -198,9 +198,9 @@ TEST_F(AgentProfile, SendsBothContactsOnceFetchedAndOnlyDigitsOfTheQq) {
 
 TEST_F(AgentProfile, ALateFetchLeavesWhatTheAgentTypedAndAnEarlyCloseSendsNoContact) {
   std::vector<sandbox::Connection*> asked;
-  server().on<req_get_weixin_id>(
+  server().replace<req_get_weixin_id>(
       [&](sandbox::Connection& client, const req_get_weixin_id&) { asked.push_back(&client); });
-  server().ignore<req_get_qq>();
+  server().replaceWithSilence<req_get_qq>();
   openProfile();
   tap("btn_close");
   EXPECT_FALSE(isVisible("layer_player_info_main"));
@@ -220,7 +220,7 @@ TEST_F(AgentProfile, ALateFetchLeavesWhatTheAgentTypedAndAnEarlyCloseSendsNoCont
 
 TEST_F(AgentProfile, AnOverlongChangeGoesBackToTheFetchThatCameWhileTheBoxWasOpen) {
   std::vector<sandbox::Connection*> asked;
-  server().on<req_get_weixin_id>(
+  server().replace<req_get_weixin_id>(
       [&](sandbox::Connection& client, const req_get_weixin_id&) { asked.push_back(&client); });
   openProfile();
   tap("image_weixin/edit");

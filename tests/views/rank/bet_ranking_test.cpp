@@ -74,7 +74,7 @@ TEST_F(BetRanking, TabsServeAReturnWithinAMinuteFromMemory) {
 
 TEST_F(BetRanking, ATimedRefreshOfTheOtherPeriodLeavesTheOwnLineOfTheTabShown) {
   tap("selectBtn2");
-  server().answer<req_rank_bet>(
+  server().replace<req_rank_bet>(
       periodWithOwnLine(Rankings::kCurrentPeriod, {.rank = 9, .score = 999}));
   step(120);
   EXPECT_EQ(asked(Rankings::kCurrentPeriod), 2);
@@ -84,7 +84,7 @@ TEST_F(BetRanking, ATimedRefreshOfTheOtherPeriodLeavesTheOwnLineOfTheTabShown) {
   EXPECT_EQ(text("myRank"), "9");
   EXPECT_EQ(text("myScore"), "999");
 
-  server().answer<req_rank_bet>(periodWithOwnLine(Rankings::kPreviousPeriod, {.rank = 2}));
+  server().replace<req_rank_bet>(periodWithOwnLine(Rankings::kPreviousPeriod, {.rank = 2}));
   step(1200 - 120);
   EXPECT_EQ(asked(Rankings::kPreviousPeriod), 2);
   EXPECT_FALSE(isVisible("sureBtn"));
@@ -92,13 +92,13 @@ TEST_F(BetRanking, ATimedRefreshOfTheOtherPeriodLeavesTheOwnLineOfTheTabShown) {
 }
 
 TEST_F(BetRanking, ARewardAlreadyTakenOrNotEarnedCannotBeClaimed) {
-  server().answer<req_rank_bet>(
+  server().replace<req_rank_bet>(
       periodWithOwnLine(Rankings::kPreviousPeriod, {.rank = 5, .has_reward = 1}));
   tap("selectBtn2");
   EXPECT_TRUE(isVisible("sureBtn"));
   EXPECT_FALSE(claim().isEnabled());
 
-  server().answer<req_rank_bet>(periodWithOwnLine(Rankings::kPreviousPeriod, {.rank = 0}));
+  server().replace<req_rank_bet>(periodWithOwnLine(Rankings::kPreviousPeriod, {.rank = 0}));
   clock.advance(61);
   tap("selectBtn1");
   tap("selectBtn2");
@@ -117,7 +117,7 @@ TEST_F(BetRanking, HeadsNamesAndScoresFromTheServerAreNeverTakenOnTrust) {
                                 .score = UINT64_MAX,
                                 .money = INT32_MIN});
   }
-  server().answer<req_rank_bet>(unruly);
+  server().replace<req_rank_bet>(unruly);
   clock.advance(61);
   tap("selectBtn2");
   tap("selectBtn1");
@@ -136,7 +136,7 @@ TEST_F(BetRanking, HeadsNamesAndScoresFromTheServerAreNeverTakenOnTrust) {
 TEST_F(BetRanking, AnEmptyAnswerStopsTheRowsOfTheOneBefore) {
   notify_rank_bet crowded{.type = Rankings::kCurrentPeriod};
   for (int place = 150; place >= 1; --place) crowded.rank_item.push_back({.rank = place});
-  server().answer<req_rank_bet>(crowded);
+  server().replace<req_rank_bet>(crowded);
   const auto askAgain = [this] {
     clock.advance(61);
     tap("selectBtn2");
@@ -146,7 +146,7 @@ TEST_F(BetRanking, AnEmptyAnswerStopsTheRowsOfTheOneBefore) {
   ListView& list = driver().find("list1")->as<ListView>();
   ASSERT_LT(list.itemCount(), 150);  // Still coming in, one a frame.
 
-  server().answer<req_rank_bet>(notify_rank_bet{.type = Rankings::kCurrentPeriod});
+  server().replace<req_rank_bet>(notify_rank_bet{.type = Rankings::kCurrentPeriod});
   askAgain();
   step(5);
   EXPECT_EQ(list.itemCount(), 0);

@@ -104,7 +104,7 @@ TEST_F(WealthRanking, WithoutLeaveToShowItKeepsTheListButDrawsNoRow) {
 }
 
 TEST_F(WealthRanking, EmptyOrUnrulyListsAreDrawnBlankOrCut) {
-  server().answer<req_rank_list>(notify_rank_list{});
+  server().replace<req_rank_list>(notify_rank_list{});
   openRanking();
   EXPECT_TRUE(isVisible("Text_none"));
   EXPECT_FALSE(isVisible("LoadingUIMgr"));
@@ -116,7 +116,7 @@ TEST_F(WealthRanking, EmptyOrUnrulyListsAreDrawnBlankOrCut) {
     unruly.rich_list.push_back(
         {.role_id = id, .head_icon = "../../x", .nickname = names[id % 4], .money = INT32_MAX});
   }
-  server().answer<req_rank_list>(unruly);
+  server().replace<req_rank_list>(unruly);
   jumpTo(16, 0);
   openRanking();
   EXPECT_EQ(list().itemCount(), 99);

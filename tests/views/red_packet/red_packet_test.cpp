@@ -29,7 +29,7 @@ TEST_F(RedPacket, EachAnswerHasItsWords) {
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.money);
-    server().answer<req_open_red_packet>(notify_open_red_packet{test.money});
+    server().replace<req_open_red_packet>(notify_open_red_packet{test.money});
     step(2);
     tap("Button_chai");
     EXPECT_EQ(toast(), test.toast);

@@ -65,6 +65,24 @@ TEST_F(RedeemCode, ACodeGoesIntoTheBank) {
             (Color{255, 0, 0}));
 }
 
+TEST_F(RedeemCode, ACodeThatTheClientHeardFailIsNotUsedUp) {
+  const std::uint64_t banked = account().role.bank_money;
+  // The game server's thread is too busy to take the job in time.
+  sandbox.webJobs.patience = std::chrono::milliseconds(50);
+  sandbox.webJobs.faults.held = true;
+  step(1);
+  redeem(kCode);
+  EXPECT_EQ(toast(), "兑换失败，请稍后再试");
+  sandbox.webJobs.faults.held = false;
+  step(1);
+  EXPECT_EQ(account().role.bank_money, banked);
+
+  redeem(kCode);
+  untilVisible("layer_exchange_tips");
+  EXPECT_EQ(text("layer_exchange_tips/Text_1"), "成功兑换50000金币");
+  EXPECT_EQ(account().role.bank_money, banked + 50'000);
+}
+
 TEST_F(RedeemCode, AScoreThatIsNoNumberIsLeftOut) {
   for (const char* score : {R"("5万")", "-3", R"({"a": 1})", "null"}) {
     answer(fmt::format(R"({{"message_id": 15, "code": 1, "message": "", "data": {{"score": {}}}}})",

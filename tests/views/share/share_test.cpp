@@ -1,6 +1,7 @@
 #include "sandbox/features/profile.h"
 #include "services/config/settings.h"
 #include "services/network/net_mgr.h"
+#include "services/session/user_data.h"
 #include "tests/support/world_test.h"
 
 namespace pemo {
@@ -42,6 +43,13 @@ TEST_F(SharePoster, SharesAPosterAndTheRewardComesOnceADay) {
   EXPECT_EQ(account().role.money, before + sandbox::Profile::kShareReward);
   reportShared();
   EXPECT_EQ(toast(), "您已领取过该奖励！");
+
+  // A day later the poster's promise holds again.
+  clock.advance(24 * 60 * 60);
+  reportShared();
+  EXPECT_EQ(toast(), fmt::format("恭喜您获得{}金币！", sandbox::Profile::kShareReward));
+  EXPECT_EQ(account().role.money, before + 2 * sandbox::Profile::kShareReward);
+  EXPECT_EQ(context().user.getMoney(), account().role.money);
 }
 
 TEST_F(SharePoster, MakesNoPosterWithoutTheMessengerOrAShareAddress) {

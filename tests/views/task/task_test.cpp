@@ -83,7 +83,7 @@ TEST_F(DailyTasks, ARefusedReliefAsksForNoCount) {
   session().roleInfo.mobile = "13912345678";
   openTasks({});
   for (const int refusal : {2, 3}) {
-    server().answer<req_weixin_daily_give>(notify_weixin_daily_give{refusal});
+    server().replace<req_weixin_daily_give>(notify_weixin_daily_give{refusal});
     tap("layer_task/Button_close");
     openTasks({});
     tap("task_11/Button_task");
@@ -96,8 +96,8 @@ TEST_F(DailyTasks, ARefusedReliefAsksForNoCount) {
 TEST_F(DailyTasks, AReliefPaidCountsTheDay) {
   asMessenger(100, 0, 1);
   session().roleInfo.mobile = "13912345678";
-  server().answer<req_weixin_daily_give>(notify_weixin_daily_give{1});
-  server().answer<req_weixin_daily_give_info>(notify_weixin_daily_give_info{2});
+  server().replace<req_weixin_daily_give>(notify_weixin_daily_give{1});
+  server().replace<req_weixin_daily_give_info>(notify_weixin_daily_give_info{2});
   openTasks({});
   tap("task_11/Button_task");
   EXPECT_EQ(toast(), "领取成功，今日第2次领取");

@@ -116,7 +116,7 @@ TEST_F(ShareLottery, TheBuyingStateFollowsTheRoundBroadcasts) {
 
 TEST_F(ShareLottery, AChangeOfTierForgetsTheOldRoundUntilTheNewRoomTellsIts) {
   broadcast(round(), 0);
-  server().ignore<req_leave_room>();
+  server().replaceWithSilence<req_leave_room>();
   tap("Button_1_second");
   EXPECT_EQ(text("Text_bonus"), "1500万金币");
   EXPECT_EQ(text("Text_unit_price"), "20000");
@@ -166,7 +166,7 @@ TEST_F(ShareLottery, RepliesToNoRequestOfTheScreenChangeNothing) {
 
 TEST_F(ShareLottery, TheReceiptNamesTheRoundThatWasBoughtAndCountsWhatCameBack) {
   const int bought = round();
-  server().on<req_yiyuan_buy>([&](sandbox::Connection& client, const req_yiyuan_buy&) {
+  server().replace<req_yiyuan_buy>([&](sandbox::Connection& client, const req_yiyuan_buy&) {
     client.send(notify_yiyuan_broadcast_round{bought + 1, 500});
     client.send(notify_yiyuan_buy{.buy_num_list = {300, 12, 5}, .result = 1});
   });
@@ -178,7 +178,7 @@ TEST_F(ShareLottery, TheReceiptNamesTheRoundThatWasBoughtAndCountsWhatCameBack) 
   EXPECT_EQ(text("layer_buy_success/buying_number"), "5、12、300");
   tap("layer_buy_success/btn_close");
 
-  server().answer<req_yiyuan_buy>(notify_yiyuan_buy{.result = 2});
+  server().replace<req_yiyuan_buy>(notify_yiyuan_buy{.result = 2});
   tap("Button_attend");
   EXPECT_EQ(confirmTip(), "购买失败");
   EXPECT_EQ(text("Text_buy_num"), "40");
@@ -189,7 +189,7 @@ TEST_F(ShareLottery, HistoryRowsAreCutAndATierChangeBlanksThemAtOnce) {
   until([&] { return driver().find("ListView_history")->as<ListView>().itemCount() >= 8; });
   EXPECT_FALSE(isVisible("Text_not_record"));
 
-  server().ignore<req_yiyuan_history>();
+  server().replaceWithSilence<req_yiyuan_history>();
   tap("Button_3_third");
   EXPECT_TRUE(isVisible("Text_not_record"));
   EXPECT_EQ(server().received<req_yiyuan_history>().back().room_id, kFirstRoom + 2);
@@ -216,7 +216,7 @@ TEST_F(ShareLottery, HistoryRowsAreCutAndATierChangeBlanksThemAtOnce) {
 
 TEST_F(ShareLottery, EntriesTellWonLostAndOpenRoundsApart) {
   broadcast(round(), 313);
-  server().answer<req_yiyuan_self_history>(notify_yiyuan_self_history{{
+  server().replace<req_yiyuan_self_history>(notify_yiyuan_self_history{{
       {.round = 3, .lucky_num = 12, .money = 7'000'000, .buy_num_list = {300, 12}},
       {.round = 4, .lucky_num = 13, .money = 7'000'000, .buy_num_list = {300, 12}},
       {.round = 5, .lucky_num = 0, .money = 7'000'000, .buy_num_list = {88, 7}},
@@ -251,7 +251,7 @@ TEST_F(ShareLottery, RoundBroadcastsMoveOpenEntriesOnWithoutScrollingThePlayerBa
   const self_history_item open{.round = round(), .money = 7'000'000, .buy_num_list = {88}};
   std::vector<self_history_item> entries(40, {.round = 3, .lucky_num = 12, .money = 7'000'000});
   entries.front() = entries.back() = open;
-  server().answer<req_yiyuan_self_history>(notify_yiyuan_self_history{entries});
+  server().replace<req_yiyuan_self_history>(notify_yiyuan_self_history{entries});
   tap("Button_my");
   ListView& list = driver().find("ListView_my_award")->as<ListView>();
   list.jumpToOffset(100);

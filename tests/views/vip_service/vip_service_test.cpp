@@ -23,7 +23,7 @@ TEST_F(VipService, ABuyChargesTheCoinsAndEveryRefusalReadsAsAShortPurse) {
   EXPECT_EQ(context().user.getRoleInfo().money, account().role.money);
 
   for (const int refusal : {2, 3, 0}) {
-    server().answer<req_buy_vip>(notify_buy_vip{.result = refusal});
+    server().replace<req_buy_vip>(notify_buy_vip{.result = refusal});
     tap("Button_buy");
     EXPECT_EQ(toast(), "金币不足,请充值！") << refusal;
   }

@@ -96,7 +96,7 @@ TEST_F(TreeMainPage, AskForFertiliserOnceTheWaterIsIn) {
 
 TEST_F(TreeMainPage, ShowsEveryLevelOfALeapAndPaysTheLastOnce) {
   tree() = {.level = 1, .watered = 0, .water = 1000};
-  server().answer<req_dragon_fortune_fertilize_watering>(notify_dragon_fortune_fertilize_watering{
+  server().replace<req_dragon_fortune_fertilize_watering>(notify_dragon_fortune_fertilize_watering{
       .left_water_count = 900, .tree_level = 3, .watering_count = 0, .result = 1});
   openTree();
   tap("btn_add_water");
@@ -113,12 +113,12 @@ TEST_F(TreeMainPage, ShowsEveryLevelOfALeapAndPaysTheLastOnce) {
 
 TEST_F(TreeMainPage, ARefusalForgetsWhatWasPending) {
   tree() = {.level = 2, .watered = 0, .water = 500, .fertiliser = 2};
-  server().answer<req_dragon_fortune_fertilize_watering>(
+  server().replace<req_dragon_fortune_fertilize_watering>(
       notify_dragon_fortune_fertilize_watering{.result = 0});
   openTree();
   tap("btn_add_water");
   EXPECT_EQ(toast(), "浇水失败，请稍后再试！");
-  server().answer<req_dragon_fortune_fertilize_watering>(
+  server().replace<req_dragon_fortune_fertilize_watering>(
       notify_dragon_fortune_fertilize_watering{.left_fertilizer = 1,
                                                .left_water_count = 500,
                                                .tree_level = 2,
@@ -134,7 +134,7 @@ TEST_F(TreeMainPage, ARefusalForgetsWhatWasPending) {
 }
 
 TEST_F(TreeMainPage, HoldsWhatTheTableCannotDraw) {
-  server().answer<req_dragon_fortune_info>(
+  server().replace<req_dragon_fortune_info>(
       notify_dragon_fortune_info{.is_open = 1,
                                  .level = 9,
                                  .watering_count = 10,
@@ -152,7 +152,7 @@ TEST_F(TreeMainPage, HoldsWhatTheTableCannotDraw) {
   EXPECT_EQ(toast(), "水滴余额不足，快去完成任务获取更多的水滴吧！");
 
   // A step of no water draws an empty bar.
-  server().answer<req_dragon_fortune_info>(notify_dragon_fortune_info{
+  server().replace<req_dragon_fortune_info>(notify_dragon_fortune_info{
       .is_open = 1, .level = 0, .fertilize_count = 1, .tree_upgrade = {{1, 0, 1, 5}}});
   context().ui.closeLayerByName("layer_fortunetree_main", uiac::none);
   openTree();
@@ -162,7 +162,7 @@ TEST_F(TreeMainPage, HoldsWhatTheTableCannotDraw) {
 TEST_F(TreeMainPage, BlinksTheWaterDotWhileWaterWaits) {
   openTree();
   EXPECT_TRUE(isVisible("waterdot"));
-  server().answer<req_dragon_fortune_get_water_list>(notify_dragon_fortune_get_water_list{
+  server().replace<req_dragon_fortune_get_water_list>(notify_dragon_fortune_get_water_list{
       .water_task = {{.task_id = 2, .state = 2}, {.task_id = 1, .state = 3}}});
   context().events.sendEvent(event::notify_refresh_tree_dot{});
   settle();

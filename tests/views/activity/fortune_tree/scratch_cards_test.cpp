@@ -13,7 +13,7 @@ class TreeScratchCards : public WorldTest {
     toHall();
   }
   void openWith(guaguacard_record cards) {
-    server().answer<req_dragon_fortune_info>(
+    server().replace<req_dragon_fortune_info>(
         notify_dragon_fortune_info{.is_open = 1, .level = 1, .card_record = cards});
     open("layerFortuneTreeMain");
     settle();
@@ -66,13 +66,13 @@ TEST_F(TreeScratchCards, ShowEachPrizeByItsKind) {
 
 TEST_F(TreeScratchCards, AScratchedWaterPrizeFillsTheStock) {
   openWith({.card1state = 1, .card2state = 4, .card3state = 4});
-  server().answer<req_dragon_fortune_open_guaguacard>(
+  server().replace<req_dragon_fortune_open_guaguacard>(
       notify_dragon_fortune_open_guaguacard{.result = 3});
   tap("btn_scratch1");
   EXPECT_EQ(toast(), "刮奖时间未到，请稍后再试！");
   EXPECT_TRUE(isVisible("content_node1/scratch_wait_cover"));
 
-  server().answer<req_dragon_fortune_open_guaguacard>(
+  server().replace<req_dragon_fortune_open_guaguacard>(
       notify_dragon_fortune_open_guaguacard{.card_state = {.card1state = 3,
                                                            .card2state = 2,
                                                            .card3state = 4,

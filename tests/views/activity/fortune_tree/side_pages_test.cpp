@@ -41,13 +41,13 @@ TEST_F(TreeSidePages, TheAlertClaimsAFriendsBag) {
   EXPECT_EQ(text("txt_content"), "恭喜您邀请了好友:\nTom\n获得“化肥”一袋！");
   EXPECT_EQ(text("txt_gift"), "x1袋");
   EXPECT_TRUE(isVisible("Node_prize/gift3"));
-  server().answer<req_dragon_fortune_get_fertilizer>(
+  server().replace<req_dragon_fortune_get_fertilizer>(
       notify_dragon_fortune_get_fertilizer{.fertilizer_count = 0, .result = 1});
   tap("btn_get");
   EXPECT_EQ(toast(), "领取失败，请稍后再试！");
   EXPECT_TRUE(gains.empty());
 
-  server().answer<req_dragon_fortune_get_fertilizer>(notify_dragon_fortune_get_fertilizer{
+  server().replace<req_dragon_fortune_get_fertilizer>(notify_dragon_fortune_get_fertilizer{
       .fertilizer_count = 1, .is_get_gift = 1, .nickname2 = "Ann", .result = 1});
   openAlert({.type = 1, .name = "Tom"});
   tap("btn_get");
@@ -67,7 +67,7 @@ TEST_F(TreeSidePages, TheDrawnGiftIsAnnouncedByItsKind) {
   for (const Case& c : {Case{1, 20, "x20G", "恭喜您成功获得20G水滴！"},
                         Case{2, 500, "x500", "恭喜您成功获得500金币，请查收邮件！"},
                         Case{3, 1, "x1袋", "恭喜您成功获得1袋化肥！"}}) {
-    server().answer<req_dragon_fortune_invite_friend_get_gift>(
+    server().replace<req_dragon_fortune_invite_friend_get_gift>(
         notify_dragon_fortune_invite_friend_get_gift{
             .gift_type = c.kind, .gift_count = c.count, .left_water_count = 120, .result = 1});
     openAlert({.type = 4, .name = "Ann"});
@@ -101,7 +101,7 @@ TEST_F(TreeSidePages, AFertiliserGiftFillsTheStockOnTheTree) {
 }
 
 TEST_F(TreeSidePages, FriendsShowMaskedAndTheirHeadsByNumberOnly) {
-  server().answer<req_dragon_fortune_invite_friend>(
+  server().replace<req_dragon_fortune_invite_friend>(
       notify_dragon_fortune_invite_friend{.nickname1 = "八个汉字的好友名字",
                                           .head_photo1 = "../../../secret",
                                           .nickname2 = "",
@@ -119,7 +119,7 @@ TEST_F(TreeSidePages, FriendsShowMaskedAndTheirHeadsByNumberOnly) {
 }
 
 TEST_F(TreeSidePages, TheRankingCountsDownToItsEnd) {
-  server().answer<req_dragon_fortune_watering_competition>(
+  server().replace<req_dragon_fortune_watering_competition>(
       notify_dragon_fortune_watering_competition{.remain_seconds = 90'061});
   open("layerFortuneTreeRank");
   EXPECT_EQ(text("txt_date"), "剩余时间：01:01:01:01");
@@ -128,7 +128,7 @@ TEST_F(TreeSidePages, TheRankingCountsDownToItsEnd) {
   EXPECT_EQ(text("Panel_cell_self/txt_water_times"), "0次");
   tap("btn_close1");
 
-  server().answer<req_dragon_fortune_watering_competition>(
+  server().replace<req_dragon_fortune_watering_competition>(
       notify_dragon_fortune_watering_competition{
           .watering_list = {{.nickname = "我", .level = 3, .watering_count = 8, .rank = 5},
                             {.nickname = "二", .level = 99, .rank = 2},
@@ -149,7 +149,7 @@ TEST_F(TreeSidePages, TheRankingCountsDownToItsEnd) {
 }
 
 TEST_F(TreeSidePages, TheRankingStopsCountingAsItCloses) {
-  server().answer<req_dragon_fortune_watering_competition>(
+  server().replace<req_dragon_fortune_watering_competition>(
       notify_dragon_fortune_watering_competition{.remain_seconds = 100});
   open("layerFortuneTreeRank");
   const Label& left = driver().find("txt_date")->as<Label>();

@@ -18,7 +18,7 @@ class TreeTaskLists : public WorldTest {
     toHall();
   }
   void openWater(std::vector<get_water_record> tasks) {
-    server().answer<req_dragon_fortune_get_water_list>(
+    server().replace<req_dragon_fortune_get_water_list>(
         notify_dragon_fortune_get_water_list{.water_task = std::move(tasks)});
     open("layerFortuneTreeTaskWater");
     step(0.5);
@@ -102,7 +102,7 @@ TEST_F(TreeTaskLists, ARangedClaimRollsOnItsOwnRow) {
        {.task_id = 5, .state = 1, .water_count_from = 10, .water_count_to = 50, .ready_num = 1},
        {.task_id = 9, .state = 2, .water_count_from = 0, .water_count_to = 40},
        {.task_id = 40, .state = 7, .water_count_from = -5, .water_count_to = 40}});
-  server().answer<req_dragon_fortune_get_water>(
+  server().replace<req_dragon_fortune_get_water>(
       notify_dragon_fortune_get_water{.water_count = 30, .left_water_count = 1030});
   Node* ranged = nullptr;
   for (Node* item : driver().find("ListView_rank")->as<ListView>().items()) {
@@ -134,7 +134,7 @@ TEST_F(TreeTaskLists, ARollHoldsThePageUntilItsWaterIsShown) {
   openWater(
       {{.task_id = 5, .state = 1, .water_count_from = 10, .water_count_to = 50, .ready_num = 1},
        {.task_id = 1, .state = 1, .water_count_from = 100, .water_count_to = 100}});
-  server().answer<req_dragon_fortune_get_water>(
+  server().replace<req_dragon_fortune_get_water>(
       notify_dragon_fortune_get_water{.water_count = 35, .left_water_count = 1035});
   Node& ranged = *driver().find("ListView_rank")->as<ListView>().items()[1];
   ASSERT_EQ(ranged.tag(), 5);
@@ -156,7 +156,7 @@ TEST_F(TreeTaskLists, ARollHoldsThePageUntilItsWaterIsShown) {
 
 TEST_F(TreeTaskLists, ARangeFromNothingRollsUpToTheAmount) {
   openWater({{.task_id = 6, .state = 1, .water_count_from = 0, .water_count_to = 40}});
-  server().answer<req_dragon_fortune_get_water>(
+  server().replace<req_dragon_fortune_get_water>(
       notify_dragon_fortune_get_water{.water_count = 25, .left_water_count = 125});
   tap("ListView_rank/btn_task");
   std::set<int> rolled;
@@ -177,7 +177,7 @@ TEST_F(TreeTaskLists, ATaskOnceRangedRollsForTheRestOfTheSession) {
   settle();
   openWater(
       {{.task_id = 7, .state = 1, .water_count_from = 20, .water_count_to = 20, .ready_num = 1}});
-  server().answer<req_dragon_fortune_get_water>(
+  server().replace<req_dragon_fortune_get_water>(
       notify_dragon_fortune_get_water{.water_count = 20, .left_water_count = 120});
   tap("ListView_rank/btn_task");
   step(0.1);
@@ -189,11 +189,11 @@ TEST_F(TreeTaskLists, ATaskOnceRangedRollsForTheRestOfTheSession) {
 TEST_F(TreeTaskLists, ClaimAllClosesAndRefusalsStay) {
   Heard& heard = listen();
   openWater({{.task_id = 1, .state = 1, .water_count_from = 100, .water_count_to = 100}});
-  server().answer<req_dragon_fortune_get_water>(notify_dragon_fortune_get_water{});
+  server().replace<req_dragon_fortune_get_water>(notify_dragon_fortune_get_water{});
   tap("btn_getall");
   EXPECT_EQ(toast(), "领取失败，请稍后再试！");
   EXPECT_TRUE(isVisible("layer_fortunetree_task_water"));
-  server().answer<req_dragon_fortune_get_water>(
+  server().replace<req_dragon_fortune_get_water>(
       notify_dragon_fortune_get_water{.water_count = 100, .left_water_count = 200});
   tap("btn_getall");
   settle();
@@ -227,7 +227,7 @@ TEST_F(TreeTaskLists, AGameThatIsHereTakesThePlayerToItsRooms) {
 TEST_F(TreeTaskLists, FertiliserClaimsAndTheirWays) {
   Heard& heard = listen();
   const auto openFertilizer = [this](std::vector<get_water_record> tasks) {
-    server().answer<req_dragon_fortune_get_fertilizer_list>(
+    server().replace<req_dragon_fortune_get_fertilizer_list>(
         notify_dragon_fortune_get_fertilizer_list{.fertilizer_task = std::move(tasks)});
     open("layerFortuneTreeTaskFertilizer");
     step(0.5);
@@ -237,7 +237,7 @@ TEST_F(TreeTaskLists, FertiliserClaimsAndTheirWays) {
   context().ui.closeLayerByName("layer_fortunetree_task_fertilizer", uiac::none);
 
   // A reply that claims success with nothing in it is a refusal.
-  server().answer<req_dragon_fortune_get_fertilizer>(
+  server().replace<req_dragon_fortune_get_fertilizer>(
       notify_dragon_fortune_get_fertilizer{.fertilizer_count = 0, .result = 1});
   openFertilizer({{.task_id = 1, .state = 1}});
   tap("ListView_rank/btn_task");
@@ -246,7 +246,7 @@ TEST_F(TreeTaskLists, FertiliserClaimsAndTheirWays) {
   EXPECT_FALSE(isVisible("layer_fortunetree_task_fertilizer"));
   EXPECT_THAT(heard.fertilizer, IsEmpty());
 
-  server().answer<req_dragon_fortune_get_fertilizer>(notify_dragon_fortune_get_fertilizer{
+  server().replace<req_dragon_fortune_get_fertilizer>(notify_dragon_fortune_get_fertilizer{
       .fertilizer_count = 1, .left_fertilizer_count = 4, .is_get_gift = 1, .result = 1});
   openFertilizer({{.task_id = 1, .state = 1}});
   tap("ListView_rank/btn_task");
@@ -277,7 +277,7 @@ TEST_F(TreeTaskLists, AFertiliserTaskToDoLeadsToItsPage) {
   for (const Case& c : {Case{1, "layer_shop", false}, Case{2, "layer_fortunetree_invite", true}}) {
     open("layerFortuneTreeMain");
     settle();
-    server().answer<req_dragon_fortune_get_fertilizer_list>(
+    server().replace<req_dragon_fortune_get_fertilizer_list>(
         notify_dragon_fortune_get_fertilizer_list{
             .fertilizer_task = {{.task_id = c.task, .state = 2}}});
     open("layerFortuneTreeTaskFertilizer");

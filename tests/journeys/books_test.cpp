@@ -1,0 +1,161 @@
+#include <climits>
+
+#include "base/clock.h"
+#include "games/game_mgr.h"
+#include "protocol/records/mail.h"
+#include "protocol/records/prize_wheel.h"
+#include "protocol/records/task.h"
+#include "protocol/records/welfare.h"
+#include "sandbox/features/activities.h"
+#include "sandbox/features/share_lottery.h"
+#include "services/network/net_mgr.h"
+#include "services/session/user_data.h"
+#include "tests/support/queen_table.h"
+#include "tests/support/rooms.h"
+#include "tests/support/world_test.h"
+
+// The coins that a player sees are the coins that the sandbox keeps.
+
+namespace pemo {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr int kFirstRoom = sandbox::ShareLottery::kFirstRoom;
+constexpr std::int64_t kFirstPrize = 7'000'000;
+constexpr int kQueenCard = 1;  ///< The bag's first cell: 10000 coins for the queen slot.
+
+TEST(SandboxServer, RefusesASecondHandlerOfARequestAndNamesBothOwners) {
+  const SimulatedClock clock;
+  Log log;
+  sandbox::Server server(0, clock, log);
+  server.setOwner("Profile");
+  server.on<wx_share_req>([](sandbox::Connection&, const wx_share_req&) {});
+  server.setOwner("ActivityHub");
+  try {
+    server.on<wx_share_req>([](sandbox::Connection&, const wx_share_req&) {});
+    ADD_FAILURE() << "a second handler was taken";
+  } catch (const std::exception& refusal) {
+    EXPECT_THAT(refusal.what(), HasSubstr("Profile and ActivityHub both answer wx_share_req"));
+  }
+  // A test may script a reply in place of the handler.
+  server.replace<wx_share_req>(notify_wx_share{.money = 5});
+}
+
+class BooksJourney : public WorldTest {
+ protected:
+  void SetUp() override {
+    toHall();
+    context().settings.flags.SKIP_HOT_UPDATE = true;
+  }
+
+  sandbox::ShareLottery& lottery() { return sandbox.feature<sandbox::ShareLottery>(); }
+  bool sawLine(std::string_view part) {
+    return std::ranges::any_of(sandbox.log.history(), [part](const std::string& line) {
+      return line.find(part) != std::string::npos;
+    });
+  }
+
+  /// Buys one share of the first tier, makes it the lucky one and goes back to the hall.
+  void holdTheLuckyShare() {
+    lottery().script.buyersAway = true;
+    tap("Button_snatch_treasure");
+    settle();
+    tap("Button_attend");
+    tap("layer_buy_success/btn_confirm");
+    lottery().script.luckyNumbers[kFirstRoom] = lottery().sharesOf(account(), kFirstRoom).at(0);
+    tap("Button_close");
+    settle();
+  }
+  /// Lets the other buyers take the rest of the round, and waits for its draw.
+  void drawTheRound() {
+    const int round = lottery().roundOf(kFirstRoom);
+    lottery().script.buyersAway = false;
+    lottery().script.buyerSeconds = 0.1;
+    lottery().script.mostByBuyer = sandbox::ShareLottery::kShares;
+    until([&] { return lottery().roundOf(kFirstRoom) > round; }, 30, "the draw");
+    settle();
+  }
+};
+
+TEST_F(BooksJourney, AShareLotteryPrizeWonInATrialRoomIsKeptAfterLeaving) {
+  holdTheLuckyShare();
+  const std::int64_t carried = account().role.money;
+  QueenTable table(*this, QueenTable::kExperienceRoom);
+  table.enter();
+  tap("Button_sure");  // The trial's tip.
+  drawTheRound();
+  EXPECT_EQ(account().role.money, carried + kFirstPrize);
+  // The trial goes on with its play money.
+  table.spin(queen_wish::blank());
+  table.playOn();
+  until([&] { return table.shown("myCoin") == table.balance(); }, 3, "the trial balance");
+  EXPECT_LT(table.balance(), sandbox::Rooms::kPlayMoney);
+
+  table.leave();
+  settle();
+  EXPECT_EQ(context().user.getMoney(), carried + kFirstPrize);
+  EXPECT_EQ(account().role.money, carried + kFirstPrize);
+}
+
+TEST_F(BooksJourney, AShareLotteryPrizeWonOnAChallengeCardLeavesTheCardAlone) {
+  holdTheLuckyShare();
+  const std::int64_t carried = account().role.money;
+  open("LayerActivityQueen");
+  tap("btn_backpack");
+  tap(fmt::format("item_{}", kQueenCard));
+  tap("Button_qr");
+  until([this] { return context().games.isInRoom(); }, 10, "the card's game");
+  settle();
+  tap("Button_1");
+  const std::int64_t card = rooms(*this).cardOf(account())->balance;
+
+  server().forgetReceived();
+  drawTheRound();
+  EXPECT_EQ(rooms(*this).cardOf(account())->balance, card);
+  EXPECT_EQ(context().user.getUserData().gifCardAmount_show, card);
+  QueenTable table(*this, 531);
+  table.spin(queen_wish::blank());
+  table.playOn();
+  until([&] { return table.shown("myCoin") == table.balance(); }, 3, "the card's balance");
+  EXPECT_LE(table.balance(), card);
+  EXPECT_EQ(account().role.money, carried + kFirstPrize);
+
+  driver().tap("Button_close");
+  settle();
+  tap("Button_qr");
+  until([this] { return !context().games.isInRoom(); }, 3, "the hall");
+  settle();
+  EXPECT_EQ(context().user.getMoney(), carried + kFirstPrize);
+}
+
+TEST_F(BooksJourney, APrizePastTheCoinsLimitGoesIntoTheBankAndSaysSo) {
+  holdTheLuckyShare();
+  account().role.money = INT32_MAX - 1'000;
+  const std::uint64_t banked = account().role.bank_money;
+  drawTheRound();
+  EXPECT_EQ(account().role.money, INT32_MAX - 1'000);
+  EXPECT_EQ(account().role.bank_money, banked + kFirstPrize);
+  EXPECT_EQ(context().user.getRoleInfo().bank_money, banked + kFirstPrize);
+  EXPECT_TRUE(sawLine("into the bank: the coins carried would pass their limit"));
+}
+
+TEST_F(BooksJourney, EveryRefusalSaysOnTheConsoleWhatForWhomAndWhy) {
+  const std::string who = account().who();
+  const std::pair<std::function<void()>, std::string> cases[] = {
+      {[this] { context().net.sendSyn(req_get_email_attachments{"99"}); },
+       "Refused the attachments of mail 99 for " + who + ": there is no such mail"},
+      {[this] { context().net.sendSyn(req_zhuanpan_start{}); },
+       "Refused a spin of the wheel for " + who + ": the event is not open"},
+      {[this] { context().net.sendSyn(req_help_money_draw{.role_id = account().role.id}); },
+       "Refused relief for " + who + ": the coins carried reach the floor"},
+  };
+  for (const auto& [send, line] : cases) {
+    send();
+    settle();
+    EXPECT_TRUE(sawLine(line)) << line;
+  }
+}
+
+}  // namespace
+}  // namespace pemo
