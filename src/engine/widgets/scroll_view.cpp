@@ -23,6 +23,14 @@ constexpr float kFriction = 3;
 constexpr float kFrictionBeyondEnd = 28;
 constexpr float kSpring = 12;
 
+/// The bar is drawn from one shared picture: a pill as thick as the bar, which stretches along it.
+constexpr std::string_view kBarPicture = "res/common/scroll_bar.png";
+constexpr float kBarThickness = 8;
+constexpr float kBarMargin = 3;
+constexpr float kShortestBar = 28;
+/// Above whatever the code adds to the view itself.
+constexpr int kBarZ = 10'000;
+
 float decayed(float value, float rate, float dt) { return value * std::exp(-rate * dt); }
 
 }  // namespace
@@ -40,6 +48,16 @@ class ScrollView::Content final : public Node {
   }
 };
 
+class ScrollView::Bar final : public Sprite {
+ public:
+  explicit Bar(Stage& stage) : Sprite(stage, kBarPicture) {
+    setInsets(Insets::all(kBarThickness / 2)).setAnchor({});
+  }
+
+ private:
+  std::unique_ptr<Node> cloneSelf() const override { return std::unique_ptr<Node>(new Bar(*this)); }
+};
+
 ScrollView::ScrollView(Stage& stage, Size size, Direction direction)
     : Panel(stage, size), direction_(direction) {
   setTouchable(true).setClipping(true);
@@ -52,7 +70,8 @@ ScrollView::ScrollView(const ScrollView& other)
     : Panel(other),
       direction_(other.direction_),
       offset_(other.offset_),
-      bounces_(other.bounces_) {}
+      bounces_(other.bounces_),
+      barEnabled_(other.barEnabled_) {}
 
 std::unique_ptr<Node> ScrollView::cloneSelf() const {
   return std::unique_ptr<Node>(new ScrollView(*this));
@@ -61,6 +80,7 @@ std::unique_ptr<Node> ScrollView::cloneSelf() const {
 void ScrollView::onCloned() {
   for (const auto& child : childList()) {
     if (dynamic_cast<Content*>(child.get())) content_ = child.get();
+    if (dynamic_cast<Bar*>(child.get())) bar_ = child.get();
   }
   fitContent();
 }
@@ -79,6 +99,16 @@ ScrollView& ScrollView::setContentSize(Size size) {
 ScrollView& ScrollView::setBounce(bool bounces) {
   bounces_ = bounces;
   return *this;
+}
+
+ScrollView& ScrollView::setScrollBarEnabled(bool enabled) {
+  barEnabled_ = enabled;
+  placeBar();
+  return *this;
+}
+
+const Node* ScrollView::scrollBar() const {
+  return bar_ && bar_->isVisible() ? bar_.get() : nullptr;
 }
 
 ScrollView& ScrollView::onScroll(std::function<void(ScrollEvent)> handler) {
@@ -125,6 +155,35 @@ void ScrollView::placeContent() {
   if (!content_) return;
   const Vec2 hanging{0, size().height - content_->size().height};
   content_->setPosition(hanging + (isVertical() ? Vec2{0, offset_} : Vec2{-offset_, 0}));
+  placeBar();
+}
+
+void ScrollView::placeBar() {
+  const float view = lengthOf(size());
+  const float end = maxOffset();
+  const bool shows = barEnabled_ && end > 0 && view > 2 * kBarMargin + kShortestBar;
+  if (!shows) {
+    if (bar_) bar_->hide();
+    return;
+  }
+  // Made when it is first needed, so that a list that never overflows costs nothing.
+  if (!bar_) bar_ = addChild(make<Bar>(), kBarZ);
+
+  const float track = view - 2 * kBarMargin;
+  // Pulled beyond an end, the bar shortens against it.
+  const float beyond = std::abs(offset_ - clamped(offset_));
+  const float length =
+      std::max(std::max(track * view / (view + end), kShortestBar) - beyond, kBarThickness);
+  const float travelled = (track - length) * std::clamp(offset_ / end, 0.0f, 1.0f);
+  if (isVertical()) {
+    bar_->setSize({kBarThickness, length});
+    bar_->setPosition({size().width - kBarMargin - kBarThickness,
+                       size().height - kBarMargin - travelled - length});
+  } else {
+    bar_->setSize({length, kBarThickness});
+    bar_->setPosition({kBarMargin + travelled, kBarMargin});
+  }
+  bar_->show();
 }
 
 void ScrollView::moveTo(float offset) {
