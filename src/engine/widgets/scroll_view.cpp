@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "base/error.h"
+#include "engine/render/painter.h"
+#include "engine/render/pictures.h"
+#include "engine/stage.h"
 
 namespace pemo {
 namespace {
@@ -23,8 +26,9 @@ constexpr float kFriction = 3;
 constexpr float kFrictionBeyondEnd = 28;
 constexpr float kSpring = 12;
 
-/// The bar is drawn from one shared picture: a pill as thick as the bar, which stretches along it.
-constexpr std::string_view kBarPicture = "res/common/scroll_bar.png";
+/// The bar is drawn from two shared pictures, pills that stretch along it: the thumb in its track.
+constexpr std::string_view kThumbPicture = "res/common/scroll_bar.png";
+constexpr std::string_view kTrackPicture = "res/common/scroll_track.png";
 constexpr float kBarThickness = 8;
 constexpr float kBarMargin = 3;
 constexpr float kShortestBar = 28;
@@ -48,14 +52,27 @@ class ScrollView::Content final : public Node {
   }
 };
 
-class ScrollView::Bar final : public Sprite {
+/// The track along the edge, with the thumb in it: one node, however long the list.
+class ScrollView::Bar final : public Node {
  public:
-  explicit Bar(Stage& stage) : Sprite(stage, kBarPicture) {
-    setInsets(Insets::all(kBarThickness / 2)).setAnchor({});
+  explicit Bar(Stage& stage)
+      : Node(stage),
+        track_(stage.pictures().get(kTrackPicture)),
+        thumb_(stage.pictures().get(kThumbPicture)) {}
+
+  Rect thumb;  ///< In the bar's own space.
+
+  void draw(Painter& painter) const override {
+    const Insets ends = Insets::all(kBarThickness / 2);
+    painter.nineSlice(track_, localBox(), ends);
+    painter.nineSlice(thumb_, thumb, ends);
   }
 
  private:
   std::unique_ptr<Node> cloneSelf() const override { return std::unique_ptr<Node>(new Bar(*this)); }
+
+  Picture track_;
+  Picture thumb_;
 };
 
 ScrollView::ScrollView(Stage& stage, Size size, Direction direction)
@@ -107,8 +124,11 @@ ScrollView& ScrollView::setScrollBarEnabled(bool enabled) {
   return *this;
 }
 
-const Node* ScrollView::scrollBar() const {
-  return bar_ && bar_->isVisible() ? bar_.get() : nullptr;
+std::optional<Rect> ScrollView::scrollBarThumb() const {
+  if (!bar_ || !bar_->isVisible()) return std::nullopt;
+  const Rect thumb = static_cast<const Bar&>(*bar_).thumb;
+  return Rect{thumb.x + bar_->position().x, thumb.y + bar_->position().y, thumb.width,
+              thumb.height};
 }
 
 ScrollView& ScrollView::onScroll(std::function<void(ScrollEvent)> handler) {
@@ -168,6 +188,7 @@ void ScrollView::placeBar() {
   }
   // Made when it is first needed, so that a list that never overflows costs nothing.
   if (!bar_) bar_ = addChild(make<Bar>(), kBarZ);
+  auto& bar = static_cast<Bar&>(*bar_);
 
   const float track = view - 2 * kBarMargin;
   // Pulled beyond an end, the bar shortens against it.
@@ -176,14 +197,14 @@ void ScrollView::placeBar() {
       std::max(std::max(track * view / (view + end), kShortestBar) - beyond, kBarThickness);
   const float travelled = (track - length) * std::clamp(offset_ / end, 0.0f, 1.0f);
   if (isVertical()) {
-    bar_->setSize({kBarThickness, length});
-    bar_->setPosition({size().width - kBarMargin - kBarThickness,
-                       size().height - kBarMargin - travelled - length});
+    bar.setSize({kBarThickness, track})
+        .setPosition({size().width - kBarMargin - kBarThickness, kBarMargin});
+    bar.thumb = {0, track - travelled - length, kBarThickness, length};
   } else {
-    bar_->setSize({length, kBarThickness});
-    bar_->setPosition({kBarMargin + travelled, kBarMargin});
+    bar.setSize({track, kBarThickness}).setPosition({kBarMargin, kBarMargin});
+    bar.thumb = {travelled, 0, length, kBarThickness};
   }
-  bar_->show();
+  bar.show();
 }
 
 void ScrollView::moveTo(float offset) {

@@ -42,8 +42,9 @@ class ScrollView : public Panel {
   /// Whether the bar may show. It may by default.
   ScrollView& setScrollBarEnabled(bool enabled);
   bool isScrollBarEnabled() const { return barEnabled_; }
-  /// The bar, while it shows: enabled, and the content is longer than the view.
-  const Node* scrollBar() const;
+  /// Where the bar's thumb stands in the view, while the bar shows: it is enabled, and the
+  /// content is longer than the view.
+  std::optional<Rect> scrollBarThumb() const;
 
   /// How far the view is from the top or the left end; at rest between 0 and `maxOffset`.
   float offset() const { return offset_; }

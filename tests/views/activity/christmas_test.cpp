@@ -87,9 +87,9 @@ TEST_F(Christmas, TheRankingsScrollBarShowsASecondAfterItsRows) {
   settle();
   const auto& list = driver().find("Panel_landscape/ListView_rank")->as<ListView>();
   ASSERT_GT(list.content().size().height, list.size().height);
-  EXPECT_EQ(list.scrollBar(), nullptr);
+  EXPECT_EQ(list.scrollBarThumb(), std::nullopt);
   step(1);
-  EXPECT_NE(list.scrollBar(), nullptr);
+  EXPECT_NE(list.scrollBarThumb(), std::nullopt);
 }
 
 TEST_F(Christmas, ARewardWithoutCoinsShowsOnlyTheCode) {

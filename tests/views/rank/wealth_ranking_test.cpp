@@ -66,9 +66,9 @@ TEST_F(WealthRanking, TheScrollBarShowsASecondAfterTheRows) {
   open("LayerRank");
   step(0.9);
   ASSERT_GT(list().content().size().height, list().size().height);
-  EXPECT_EQ(list().scrollBar(), nullptr);
+  EXPECT_EQ(list().scrollBarThumb(), std::nullopt);
   step(1);
-  EXPECT_NE(list().scrollBar(), nullptr);
+  EXPECT_NE(list().scrollBarThumb(), std::nullopt);
 }
 
 TEST_F(WealthRanking, ARowOpensThatPlayersCardWithoutAsking) {
