@@ -140,6 +140,7 @@ void Driver::touch(TouchPhase phase, Vec2 world) {
 }
 
 Vec2 Driver::reach(std::string_view path) {
+  centreOf(path);  // Which fails for a node that is absent or hidden.
   for (Node* above = find(path)->parent(); above; above = above->parent()) {
     auto* view = dynamic_cast<ScrollView*>(above);
     const Vec2 inView = view ? view->toLocal(centreOf(path)) : Vec2{};

@@ -19,14 +19,14 @@ bool canBreakBetween(char32_t before, char32_t after) {
   return before == U' ' || before >= kFirstIdeographic || after >= kFirstIdeographic;
 }
 
-/// A character of a Chinese word: an ideograph, not a mark or a picture.
+/// A character of a Chinese word: an ideograph or a kana, not a mark, an emoji or a picture that
+/// stands in the text.
 bool isWordCharacter(char32_t character) {
-  constexpr char32_t kFirstSymbol = 0x3000;
-  constexpr char32_t kLastSymbol = 0x303f;
-  constexpr char32_t kFirstPicture = 0x1f000;
-  return character >= kFirstIdeographic && character < kFirstPicture &&
-         (character < kFirstSymbol || character > kLastSymbol) && !isClosing(character) &&
-         !isOpening(character);
+  constexpr std::pair<char32_t, char32_t> kWordBlocks[] = {
+      {0x2e80, 0x2fdf}, {0x3040, 0x9fff}, {0xf900, 0xfaff}, {0x20000, 0x3ffff}};
+  return std::ranges::any_of(kWordBlocks, [character](const auto& block) {
+    return block.first <= character && character <= block.second;
+  });
 }
 
 /// How good a break before `end` is, in a line that starts at `begin`: 0 is none. Without a
