@@ -81,6 +81,9 @@ ScrollView::ScrollView(Stage& stage, Size size, Direction direction)
   auto content = make<Content>();
   content->setSize(size).setFollow({.position = {}, .size = {1, 1}});
   content_ = addChild<Node>(std::move(content));
+  // Made with the view, so that the view's nodes stay as they are whether its content fits or not.
+  bar_ = addChild(make<Bar>(), kBarZ);
+  bar_->hide();
 }
 
 ScrollView::ScrollView(const ScrollView& other)
@@ -182,13 +185,10 @@ void ScrollView::placeBar() {
   const float view = lengthOf(size());
   const float end = maxOffset();
   const bool shows = barEnabled_ && end > 0 && view > 2 * kBarMargin + kShortestBar;
-  if (!shows) {
-    if (bar_) bar_->hide();
-    return;
-  }
-  // Made when it is first needed, so that a list that never overflows costs nothing.
-  if (!bar_) bar_ = addChild(make<Bar>(), kBarZ);
+  if (!bar_) return;
   auto& bar = static_cast<Bar&>(*bar_);
+  bar.setVisible(shows);
+  if (!shows) return;
 
   const float track = view - 2 * kBarMargin;
   // Pulled beyond an end, the bar shortens against it.
