@@ -66,6 +66,7 @@ std::unique_ptr<ScrollView> getScrollView(Size size, Cells cells, const CellGrid
 std::unique_ptr<ScrollView> getScrollViewHorizontal(Size size, Cells cells, const CellGrid& grid) {
   if (cells.empty() || grid.perLine == 0) return nullptr;
   auto view = cells.front()->make<ScrollView>(size, ScrollView::Direction::horizontal);
+  view->setScrollBarEnabled(false);
   const Size box = boxOf(cells, grid.gapAlong, grid.gapAcross);
   const std::size_t columns = linesFor(cells.size(), grid.perLine);
   view->setContentSize({std::max(box.width * columns, size.width), size.height});

@@ -121,6 +121,39 @@ TEST_F(ScrollTest, APageViewRestsOnAPage) {
   }
 }
 
+TEST_F(ScrollTest, TheBarShowsTheVisibleShareOfALongerContent) {
+  ListView& list = addView(2);
+  EXPECT_EQ(list.scrollBarThumb(), std::nullopt);
+  for (int i = 2; i < 10; ++i) list.pushItem(makeButton(std::to_string(i)));
+  // 300 of 1000 show: the bar is 30 % of the track, which leaves 3 at each end.
+  const auto barBox = [&list] { return list.scrollBarThumb().value(); };
+  EXPECT_EQ(barBox().x, 289);
+  EXPECT_NEAR(barBox().top(), 297, 0.01);
+  EXPECT_NEAR(barBox().height, 88.2, 0.01);
+  list.jumpToPercent(50);
+  EXPECT_NEAR(barBox().centre().y, 150, 0.01);
+  list.jumpToEnd();
+  EXPECT_NEAR(barBox().y, 3, 0.01);
+
+  drag(middleOf(list), {0, 150}, kHold);
+  EXPECT_LT(barBox().height, 88);
+  EXPECT_NEAR(barBox().y, 3, 0.01);
+  run(2);
+
+  const auto copy = list.cloneAs<ListView>();
+  copy->jumpToStart();
+  EXPECT_EQ(copy->children().size(), list.children().size());
+  EXPECT_NEAR(copy->scrollBarThumb()->top(), 297, 0.01);
+
+  list.setScrollBarEnabled(false);
+  EXPECT_EQ(list.scrollBarThumb(), std::nullopt);
+  EXPECT_EQ(addView<PageView>(3).scrollBarThumb(), std::nullopt);
+
+  ListView& across = scene().add<ListView>(kView, ScrollView::Direction::horizontal);
+  for (int i = 0; i < 6; ++i) across.pushItem(makeButton(std::to_string(i)));
+  EXPECT_EQ(across.scrollBarThumb().value(), (Rect{3, 3, 147, 8}));
+}
+
 TEST_F(ScrollTest, AGridGrowsTheContentToFit) {
   auto& view = scene().add<ScrollView>(kView);
   ScrollViewEx::create(view, 7, {.columns = 2, .start = {60, 60}, .spacing = {120, 110}},

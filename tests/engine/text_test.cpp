@@ -13,8 +13,8 @@ constexpr TextStyle kTwenty{.size = 20};
 
 TEST_F(TextTest, BreaksLinesByTheRulesOfChinese) {
   const std::pair<const char*, const char*> cases[] = {
-      {"一二三四五", "一二三四\n五"},
-      {"一二三四，五", "一二三\n四，五"},
+      {"一二三四五", "一二三\n四五"},
+      {"一二三四，五", "一二\n三四，五"},
       {"一二三（四）", "一二三\n（四）"},
       {"一二三1,000", "一二三\n1,000"},
       {"good luck", "good \nluck"},
@@ -24,6 +24,31 @@ TEST_F(TextTest, BreaksLinesByTheRulesOfChinese) {
   };
   auto& label = scene().add<Label>("", kTwenty).setWrapWidth(80);
   for (const auto& [text, wrapped] : cases) EXPECT_EQ(label.setText(text).wrappedText(), wrapped);
+}
+
+TEST_F(TextTest, KeepsShortWordsWholeAndMarksOnTheirSide) {
+  const struct {
+    const char* text;
+    float width;
+    const char* wrapped;
+  } cases[] = {
+      // A short run between marks moves whole; one or two characters are never left alone.
+      {"领取失败，请稍后再试！", 140, "领取失败，\n请稍后再试！"},
+      {"领取失败，请稍后再试！", 180, "领取失败，\n请稍后再试！"},
+      {"请稍后再试!", 100, "请稍后\n再试!"},
+      {"获得100金币", 100, "获得100\n金币"},
+      // A long run still fills its lines.
+      {"欢迎来到欢乐大厅祝您游戏愉快", 200, "欢迎来到欢乐大厅祝您\n游戏愉快"},
+      // Where nothing fits, the line runs over rather than start with a closing mark or end on an
+      // opening one.
+      {"好！", 20, "好！"},
+      {"「好」", 20, "「好」"},
+      {"好。」好", 20, "好。」\n好"},
+  };
+  auto& label = scene().add<Label>("", kTwenty);
+  for (const auto& [text, width, wrapped] : cases) {
+    EXPECT_EQ(label.setWrapWidth(width).setText(text).wrappedText(), wrapped) << text << width;
+  }
 }
 
 TEST_F(TextTest, FitsABoxByShrinkingOrCutting) {
@@ -43,10 +68,11 @@ TEST_F(TextTest, FitsABoxByShrinkingOrCutting) {
 TEST_F(TextTest, CaretsFollowLinesAndAlignment) {
   auto& label = scene().add<Label>("一二三四五", kTwenty).setWrapWidth(80);
   label.setAlignment(HAlign::right);
-  EXPECT_EQ(label.caretRect(1), (Rect{20, 25, 0, 25}));
+  ASSERT_EQ(label.wrappedText(), "一二三\n四五");
+  EXPECT_EQ(label.caretRect(1), (Rect{40, 25, 0, 25}));
   EXPECT_EQ(label.caretRect(4), (Rect{60, 0, 0, 25}));
   EXPECT_EQ(label.caretRect(99), (Rect{80, 0, 0, 25}));
-  EXPECT_EQ(label.caretIndexAt({33, 40}), 2);
+  EXPECT_EQ(label.caretIndexAt({53, 40}), 2);
   EXPECT_EQ(label.caretIndexAt({500, -9}), 5);
 }
 

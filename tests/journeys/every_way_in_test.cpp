@@ -128,6 +128,7 @@ class EveryWayIn : public WorldTest {
   }
 
   bool press(std::string_view name) {
+    scrollIntoView(name);
     Widget* widget = findOnTop(name);
     if (!widget) return false;
     driver().tapAt(widget->toWorld(widget->getMidPos()));
@@ -145,9 +146,12 @@ class EveryWayIn : public WorldTest {
       const Vec2 centre = widget->toWorld(widget->getMidPos());
       const Vec2 low = list->toWorld({0, 0});
       const Vec2 high = list->toWorld({list->size().width, list->size().height});
-      if (centre.y >= low.y && centre.y <= high.y) return;
-      const float room = (high.y - low.y) / 2;
-      driver().drag(list->name(), {0, centre.y < low.y ? room : -room});
+      if (list->isVertical() && centre.y >= low.y && centre.y <= high.y) return;
+      if (!list->isVertical() && centre.x >= low.x && centre.x <= high.x) return;
+      const Vec2 room = (high - low) / 2;
+      driver().drag(list->name(), list->isVertical()
+                                      ? Vec2{0, centre.y < low.y ? room.y : -room.y}
+                                      : Vec2{centre.x < low.x ? room.x : -room.x, 0});
       settle();
     }
   }

@@ -7,6 +7,7 @@
 #include "engine/input_router.h"
 #include "engine/widgets/edit_box.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/scroll_view.h"
 #include "tools/drive/watched_http.h"
 
 namespace pemo {
@@ -138,14 +139,28 @@ void Driver::touch(TouchPhase phase, Vec2 world) {
   frame();
 }
 
-void Driver::tap(std::string_view path) { tapAt(centreOf(path)); }
+Vec2 Driver::reach(std::string_view path) {
+  centreOf(path);  // Which fails for a node that is absent or hidden.
+  for (Node* above = find(path)->parent(); above; above = above->parent()) {
+    auto* view = dynamic_cast<ScrollView*>(above);
+    const Vec2 inView = view ? view->toLocal(centreOf(path)) : Vec2{};
+    if (!view || view->localBox().contains(inView)) continue;
+    const Vec2 middle = view->getMidPos();
+    view->jumpToOffset(view->offset() +
+                       (view->isVertical() ? middle.y - inView.y : inView.x - middle.x));
+    frame();
+  }
+  return centreOf(path);
+}
+
+void Driver::tap(std::string_view path) { tapAt(reach(path)); }
 
 void Driver::tapAt(Vec2 world) {
   touch(TouchPhase::began, world);
   release();
 }
 
-void Driver::press(std::string_view path) { touch(TouchPhase::began, centreOf(path)); }
+void Driver::press(std::string_view path) { touch(TouchPhase::began, reach(path)); }
 
 void Driver::release() { touch(TouchPhase::ended, finger_); }
 

@@ -39,7 +39,8 @@ class Driver {
   std::string text(std::string_view path) const;
 
   // Gestures go through real touch dispatch at the node's centre, so a covered button is not
-  // pressed. Each takes a few frames.
+  // pressed. A node that a scroll view holds out of sight is first scrolled into it, as a player
+  // would. Each takes a few frames.
   void tap(std::string_view path);
   void tapAt(Vec2 world);
   void press(std::string_view path);
@@ -55,6 +56,8 @@ class Driver {
 
  private:
   Vec2 centreOf(std::string_view path) const;
+  /// The centre of a node, once every scroll view around it shows that centre.
+  Vec2 reach(std::string_view path);
   void touch(TouchPhase phase, Vec2 world);
   void holdForNetwork();
 

@@ -158,6 +158,7 @@ NodePtr makeScrolling(Stage& stage, Properties& keys) {
   }
   auto view = std::make_unique<View>(stage, Size{}, direction);
   applyPanelKeys(view->setBounce(keys.get("bounce", true)), keys);
+  if (const Json* bar = keys.find("scrollBar")) view->setScrollBarEnabled(bar->asBool());
   if constexpr (std::derived_from<View, ListView>) {
     view->setGap(keys.get("gap", 0.0f)).setPadding(keys.get("padding", 0.0f));
     if (const Json* gravity = keys.find("gravity")) {

@@ -14,8 +14,9 @@ struct TextLine {
 };
 
 /// Splits `text`, whose characters are as wide as `advances` says, at line feeds and wherever it
-/// would pass `width` (0 is no limit). Words and numbers stay whole if they can, closing
-/// punctuation starts no line and opening punctuation ends none. There is always at least one line.
+/// would pass `width` (0 is no limit). Words and numbers stay whole if they can, and so do short
+/// runs of Chinese; closing punctuation starts no line and opening punctuation ends none, even
+/// where a line must run over. There is always at least one line.
 std::vector<TextLine> breakLines(std::u32string_view text, std::span<const float> advances,
                                  float width);
 

@@ -13,7 +13,10 @@ constexpr float kTurnShare = 0.3f;
 }  // namespace
 
 PageView::PageView(Stage& stage, Size size, Direction direction)
-    : ListView(stage, size, direction) {}
+    : ListView(stage, size, direction) {
+  // One page shows at a time: there is no share to show.
+  setScrollBarEnabled(false);
+}
 
 std::unique_ptr<Node> PageView::cloneSelf() const {
   return std::unique_ptr<Node>(new PageView(*this));

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "base/error.h"
+#include "engine/render/painter.h"
+#include "engine/render/pictures.h"
+#include "engine/stage.h"
 
 namespace pemo {
 namespace {
@@ -23,6 +26,15 @@ constexpr float kFriction = 3;
 constexpr float kFrictionBeyondEnd = 28;
 constexpr float kSpring = 12;
 
+/// The bar is drawn from two shared pictures, pills that stretch along it: the thumb in its track.
+constexpr std::string_view kThumbPicture = "res/common/scroll_bar.png";
+constexpr std::string_view kTrackPicture = "res/common/scroll_track.png";
+constexpr float kBarThickness = 8;
+constexpr float kBarMargin = 3;
+constexpr float kShortestBar = 28;
+/// Above whatever the code adds to the view itself.
+constexpr int kBarZ = 10'000;
+
 float decayed(float value, float rate, float dt) { return value * std::exp(-rate * dt); }
 
 }  // namespace
@@ -40,19 +52,46 @@ class ScrollView::Content final : public Node {
   }
 };
 
+/// The track along the edge, with the thumb in it: one node, however long the list.
+class ScrollView::Bar final : public Node {
+ public:
+  explicit Bar(Stage& stage)
+      : Node(stage),
+        track_(stage.pictures().get(kTrackPicture)),
+        thumb_(stage.pictures().get(kThumbPicture)) {}
+
+  Rect thumb;  ///< In the bar's own space.
+
+  void draw(Painter& painter) const override {
+    const Insets ends = Insets::all(kBarThickness / 2);
+    painter.nineSlice(track_, localBox(), ends);
+    painter.nineSlice(thumb_, thumb, ends);
+  }
+
+ private:
+  std::unique_ptr<Node> cloneSelf() const override { return std::unique_ptr<Node>(new Bar(*this)); }
+
+  Picture track_;
+  Picture thumb_;
+};
+
 ScrollView::ScrollView(Stage& stage, Size size, Direction direction)
     : Panel(stage, size), direction_(direction) {
   setTouchable(true).setClipping(true);
   auto content = make<Content>();
   content->setSize(size).setFollow({.position = {}, .size = {1, 1}});
   content_ = addChild<Node>(std::move(content));
+  // Made with the view, so that the view's nodes stay as they are whether its content fits or not.
+  bar_ = addChild(make<Bar>(), kBarZ);
+  bar_->hide();
 }
 
 ScrollView::ScrollView(const ScrollView& other)
     : Panel(other),
       direction_(other.direction_),
       offset_(other.offset_),
-      bounces_(other.bounces_) {}
+      bounces_(other.bounces_),
+      barEnabled_(other.barEnabled_) {}
 
 std::unique_ptr<Node> ScrollView::cloneSelf() const {
   return std::unique_ptr<Node>(new ScrollView(*this));
@@ -61,6 +100,7 @@ std::unique_ptr<Node> ScrollView::cloneSelf() const {
 void ScrollView::onCloned() {
   for (const auto& child : childList()) {
     if (dynamic_cast<Content*>(child.get())) content_ = child.get();
+    if (dynamic_cast<Bar*>(child.get())) bar_ = child.get();
   }
   fitContent();
 }
@@ -79,6 +119,19 @@ ScrollView& ScrollView::setContentSize(Size size) {
 ScrollView& ScrollView::setBounce(bool bounces) {
   bounces_ = bounces;
   return *this;
+}
+
+ScrollView& ScrollView::setScrollBarEnabled(bool enabled) {
+  barEnabled_ = enabled;
+  placeBar();
+  return *this;
+}
+
+std::optional<Rect> ScrollView::scrollBarThumb() const {
+  if (!bar_ || !bar_->isVisible()) return std::nullopt;
+  const Rect thumb = static_cast<const Bar&>(*bar_).thumb;
+  return Rect{thumb.x + bar_->position().x, thumb.y + bar_->position().y, thumb.width,
+              thumb.height};
 }
 
 ScrollView& ScrollView::onScroll(std::function<void(ScrollEvent)> handler) {
@@ -125,6 +178,33 @@ void ScrollView::placeContent() {
   if (!content_) return;
   const Vec2 hanging{0, size().height - content_->size().height};
   content_->setPosition(hanging + (isVertical() ? Vec2{0, offset_} : Vec2{-offset_, 0}));
+  placeBar();
+}
+
+void ScrollView::placeBar() {
+  const float view = lengthOf(size());
+  const float end = maxOffset();
+  const bool shows = barEnabled_ && end > 0 && view > 2 * kBarMargin + kShortestBar;
+  if (!bar_) return;
+  auto& bar = static_cast<Bar&>(*bar_);
+  bar.setVisible(shows);
+  if (!shows) return;
+
+  const float track = view - 2 * kBarMargin;
+  // Pulled beyond an end, the bar shortens against it.
+  const float beyond = std::abs(offset_ - clamped(offset_));
+  const float length =
+      std::max(std::max(track * view / (view + end), kShortestBar) - beyond, kBarThickness);
+  const float travelled = (track - length) * std::clamp(offset_ / end, 0.0f, 1.0f);
+  if (isVertical()) {
+    bar.setSize({kBarThickness, track})
+        .setPosition({size().width - kBarMargin - kBarThickness, kBarMargin});
+    bar.thumb = {0, track - travelled - length, kBarThickness, length};
+  } else {
+    bar.setSize({track, kBarThickness}).setPosition({kBarMargin, kBarMargin});
+    bar.thumb = {travelled, 0, length, kBarThickness};
+  }
+  bar.show();
 }
 
 void ScrollView::moveTo(float offset) {

@@ -23,6 +23,8 @@ enum class ScrollEvent {
 
 /// A window onto `content()`, moved by dragging or by the mouse wheel. The content hangs from the
 /// top left corner, also while it is smaller than the view, and stays put there when it is resized.
+/// A slim bar along the right or the bottom edge shows the visible share of a content that is
+/// longer than the view.
 class ScrollView : public Panel {
  public:
   enum class Direction { vertical, horizontal };
@@ -37,6 +39,12 @@ class ScrollView : public Panel {
   /// Whether it can be pulled beyond its ends, and springs back. It can by default.
   ScrollView& setBounce(bool bounces);
   ScrollView& onScroll(std::function<void(ScrollEvent)> handler);
+  /// Whether the bar may show. It may by default.
+  ScrollView& setScrollBarEnabled(bool enabled);
+  bool isScrollBarEnabled() const { return barEnabled_; }
+  /// Where the bar's thumb stands in the view, while the bar shows: it is enabled, and the
+  /// content is longer than the view.
+  std::optional<Rect> scrollBarThumb() const;
 
   /// How far the view is from the top or the left end; at rest between 0 and `maxOffset`.
   float offset() const { return offset_; }
@@ -69,6 +77,7 @@ class ScrollView : public Panel {
 
  private:
   class Content;
+  class Bar;
 
   struct Glide {
     float from = 0;
@@ -79,6 +88,7 @@ class ScrollView : public Panel {
 
   void fitContent();
   void placeContent();
+  void placeBar();
   void moveTo(float offset);
   void drag(float distance);
   void startMoving();
@@ -91,6 +101,7 @@ class ScrollView : public Panel {
 
   Direction direction_;
   Weak<Node> content_;
+  Weak<Node> bar_;
   std::function<void(ScrollEvent)> scrollHandler_;
   std::optional<Glide> glide_;
   float offset_ = 0;
@@ -98,6 +109,7 @@ class ScrollView : public Panel {
   float draggedThisFrame_ = 0;
   bool dragging_ = false;
   bool bounces_ = true;
+  bool barEnabled_ = true;
 };
 
 }  // namespace pemo

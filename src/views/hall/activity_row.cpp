@@ -4,6 +4,7 @@
 
 #include "base/time_ex.h"
 #include "engine/stage.h"
+#include "engine/widgets/scroll_view.h"
 #include "protocol/records/blind_box.h"
 #include "protocol/records/christmas.h"
 #include "protocol/records/crowd_funding.h"
@@ -28,7 +29,8 @@ constexpr std::string_view kTimedButtons[] = {"Button_zhuanpan",      "Button_aw
 
 constexpr float kFirstFromEdge = 75;
 constexpr float kSpacing = 145;
-constexpr float kPlayerStripWidth = 600;
+/// Half a button, and a little room, beyond the last one's middle.
+constexpr float kBeyondLast = 70;
 constexpr const char* kTreeWait = "notify_info";
 
 }  // namespace
@@ -48,18 +50,23 @@ void ActivityRow::requestStates() {
 void ActivityRow::stopWaiting() { context().busy.LoadingUIMgr.close(kTreeWait); }
 
 void ActivityRow::sortBtn() {
-  Node& row = node("activity_row");
+  auto& row = node<ScrollView>("activity_row");
   const auto isVisible = [&row](std::string_view name) { return row.findNode(name).isVisible(); };
   row.findNode("btn_queen").setVisible(user().getUserData().isShowQueenCome);
   row.findNode("Button_sign").setVisible(std::ranges::none_of(kTimedButtons, isVisible));
 
-  float x = row.size().width - kFirstFromEdge;
+  // A row longer than the room beside the player's strip keeps its spacing and scrolls: it grows
+  // leftwards, and stays where the player left it, counted from its right end.
+  const auto shown = static_cast<float>(std::ranges::count_if(topBtnArr, isVisible));
+  const float length = kFirstFromEdge + std::max(shown - 1, 0.0f) * kSpacing + kBeyondLast;
+  const float fromEnd = row.maxOffset() - row.offset();
+  row.setContentSize({std::max(length, row.size().width), row.size().height});
+  row.jumpToOffset(row.maxOffset() - fromEnd);
+
+  float x = row.content().size().width - kFirstFromEdge;
   for (const std::string_view name : topBtnArr) {
     if (isVisible(name)) row.findNode(name).setX(std::exchange(x, x - kSpacing));
   }
-  // A long row shrinks towards its corner, so that it never covers the coins.
-  const float length = row.size().width - kFirstFromEdge - x;
-  row.setScale(std::min(1.0f, (row.size().width - kPlayerStripWidth) / length));
 }
 
 void ActivityRow::show(std::string_view button, bool open) {

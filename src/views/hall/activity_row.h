@@ -20,7 +20,7 @@ class ActivityRow final : public ScreenPart {
   using ScreenPart::ScreenPart;
 
   void requestStates();
-  /// Lines the visible buttons up, leftwards from the right edge.
+  /// Lines the visible buttons up, leftwards from the right edge; a long row scrolls.
   void sortBtn();
   /// Ends the wait for the fortune tree's state.
   void stopWaiting();

@@ -53,6 +53,7 @@ ScrollView& GameList::gameListView() const { return node<ScrollView>("ScrollView
 
 void GameList::initGameList(float percent) {
   ScrollView& list = gameListView();
+  list.setScrollBarEnabled(false);
   for (const GameTile& row : gameListNameArr()) {
     list.content()
         .add<Button>()

@@ -20,6 +20,7 @@ namespace {
 constexpr std::string_view kWait = "LayerRank";
 constexpr float kOpeningPause = 0.35f;  ///< Lets the screen pop in before the rows weigh on it.
 constexpr std::size_t kFirstRows = 20;
+constexpr float kScrollBarDelay = 1;
 constexpr int kMedals = 3;
 
 /// The richest players, as the server last listed them. The list is asked for again only once a
@@ -32,6 +33,7 @@ class LayerRank final : public UIBase {
   void updateUI() override {
     cell_ = &node("Panel_Cell");
     node<Widget>("Button_return").onClick([this] { close(); }, Widget::PressEffect::off);
+    node<ListView>("ListView_rank").setScrollBarEnabled(false);
     context().busy.LoadingUIMgr.show(std::string(kWait));
 
     auto& lastRequest = user().listRequests.rank;
@@ -81,6 +83,7 @@ class LayerRank final : public UIBase {
           return makeRow(cell, rows[index], static_cast<int>(index) + 1);
         },
         kFirstRows);
+    after(kScrollBarDelay, [&list] { list.setScrollBarEnabled(true); });
   }
 
   std::unique_ptr<Node> makeRow(const Node& cell, const rank_item& item, int place) {

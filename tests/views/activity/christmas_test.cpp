@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/widgets/list_view.h"
 #include "engine/widgets/sprite.h"
 #include "sandbox/features/christmas.h"
 #include "services/session/user_data.h"
@@ -77,6 +78,18 @@ TEST_F(Christmas, OnlyTheFirstNinetyNinePlayersAreRankedAndIdsAreMasked) {
   // The 99th of the server's order has the most.
   EXPECT_EQ(text("rank_1/Text_cell_wealth"), "99");
   EXPECT_EQ(text("rank_1/Text_cell_id"), "ID:1***56");
+}
+
+TEST_F(Christmas, TheRankingsScrollBarShowsASecondAfterItsRows) {
+  notify_christmas_reward reward{.get_money = 1};
+  for (std::uint64_t i = 1; i <= 30; ++i) reward.rank_data.push_back(row("玩家", 100 + i, i));
+  server().push(reward);
+  settle();
+  const auto& list = driver().find("Panel_landscape/ListView_rank")->as<ListView>();
+  ASSERT_GT(list.content().size().height, list.size().height);
+  EXPECT_EQ(list.scrollBarThumb(), std::nullopt);
+  step(1);
+  EXPECT_NE(list.scrollBarThumb(), std::nullopt);
 }
 
 TEST_F(Christmas, ARewardWithoutCoinsShowsOnlyTheCode) {

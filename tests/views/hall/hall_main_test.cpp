@@ -1,5 +1,6 @@
 #include "base/crypto.h"
 #include "base/log.h"
+#include "engine/widgets/scroll_view.h"
 #include "engine/widgets/sprite.h"
 #include "games/game_mgr.h"
 #include "protocol/records/blind_box.h"
@@ -116,11 +117,24 @@ TEST_F(HallMain, ATimedActivityTakesThePlaceOfTheSignIn) {
   untilVisible("treedot", 1);
 }
 
-TEST_F(HallMain, AFullActivityRowLeavesTheCoinsFree) {
+TEST_F(HallMain, AFullActivityRowKeepsItsSizeAndSpacingAndScrollsBesideTheCoins) {
   sandbox.feature<sandbox::Hall>().openEveryActivity();
   toHall();
-  EXPECT_FLOAT_EQ(driver().find("btn_queen")->position().x, 1334 - 10 * 145 + 70);
+  const Node& queen = *driver().find("btn_queen");
+  EXPECT_NEAR(x("btn_huodong"), 1334 - 145 + 70, 0.1);
+  EXPECT_NEAR(x("btn_queen"), 1334 - 10 * 145 + 70, 0.1);
+  EXPECT_NEAR(queen.toWorld({queen.size().width, 0}).x - queen.toWorld({0, 0}).x, 128, 0.1);
+  EXPECT_TRUE(driver().find("activity_row")->as<ScrollView>().scrollBarThumb());
+  // Beyond the row's left end, under the coins, a tap does not reach it.
+  driver().tapAt(queen.toWorld(queen.getMidPos()));
+  settle();
+  EXPECT_FALSE(isOpen("layer_activity_queen"));
+
+  driver().drag("activity_row", {800, 0});
+  settle();
   EXPECT_GT(x("btn_queen"), x("Button_jia") + 60);
+  tap("btn_queen");
+  EXPECT_TRUE(isOpen("layer_activity_queen"));
 }
 
 TEST_F(HallMain, ANewCardStillLeadsToTheSignIn) {

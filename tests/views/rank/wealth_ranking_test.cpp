@@ -62,6 +62,15 @@ TEST_F(WealthRanking, ShowsTheServersOrderWithoutRepeatsOrEntriesWithoutARole) {
   EXPECT_FALSE(isVisible("Text_none"));
 }
 
+TEST_F(WealthRanking, TheScrollBarShowsASecondAfterTheRows) {
+  open("LayerRank");
+  step(0.9);
+  ASSERT_GT(list().content().size().height, list().size().height);
+  EXPECT_EQ(list().scrollBarThumb(), std::nullopt);
+  step(1);
+  EXPECT_NE(list().scrollBarThumb(), std::nullopt);
+}
+
 TEST_F(WealthRanking, ARowOpensThatPlayersCardWithoutAsking) {
   openRanking();
   const std::size_t asked = requests();

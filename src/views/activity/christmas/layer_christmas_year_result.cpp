@@ -21,6 +21,7 @@ namespace {
 constexpr std::size_t kMostRows = 99;
 constexpr std::size_t kRowsAtOnce = 20;
 constexpr std::size_t kMarkedRanks = 3;
+constexpr float kScrollBarDelay = 1;
 
 /// Valid rows in the server's order: none without a player, and each player once, at the first
 /// place given. Only the first 99 stay.
@@ -47,6 +48,7 @@ class LayerChristmasYearResult final : public UIBase {
     node("Panel_landscape").setVisible(!portrait);
     panel_ = &node(portrait ? "Panel_portrait" : "Panel_landscape");
     panel_->findNode("Panel_Cell").hide();
+    panel_->findNode<ListView>("ListView_rank").setScrollBarEnabled(false);
     regEvent(panel_->findNode<Widget>("Button_return"), [this] {
       audio().stopBackgroundMusic();
       audio().playMusic("res/sound/bg_hall");
@@ -80,6 +82,7 @@ class LayerChristmasYearResult final : public UIBase {
           return createListCell(cell, index + 1, rows[index]);
         },
         kRowsAtOnce);
+    after(kScrollBarDelay, [&list] { list.setScrollBarEnabled(true); });
   }
 
   std::unique_ptr<Node> createListCell(const Node& cell, std::size_t rank,

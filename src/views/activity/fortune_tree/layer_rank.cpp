@@ -40,6 +40,7 @@ class LayerFortuneTreeRank final : public UIBase {
       close(uiac::ac2, [&layers] { layers.pushOnTopLayer("layerFortuneTreeTaskWater"); });
     });
     regEvent("btn_close1", [this] { close(); });
+    node<ListView>("ListView_rank").setScrollBarEnabled(false);
     net().sendSyn(req_dragon_fortune_watering_competition{}, this, &LayerFortuneTreeRank::onRanking,
                   Busy::yes);
   }

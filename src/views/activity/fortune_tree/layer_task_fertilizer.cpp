@@ -33,6 +33,7 @@ class LayerFortuneTreeTaskFertilizer final : public UIBase {
     // Taken before any row is made: the rows bear its name.
     cell_ = &node("Panel_cell");
     regEvent("btn_close", [this] { close(); });
+    node<ListView>("ListView_rank").setScrollBarEnabled(false);
     net().sendSyn(req_dragon_fortune_get_fertilizer_list{}, this,
                   &LayerFortuneTreeTaskFertilizer::onList, Busy::yes);
   }

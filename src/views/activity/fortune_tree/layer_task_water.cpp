@@ -50,6 +50,7 @@ class LayerFortuneTreeTaskWater final : public UIBase {
       if (!rolling_) close();
     });
     regEvent("btn_getall", [this] { claim(kClaimAll); });
+    node<ListView>("ListView_rank").setScrollBarEnabled(false);
     askForList();
   }
 

@@ -166,6 +166,7 @@ class LayerActivityMain final : public UIBase {
 
   void notify_game_task_list(const pemo::notify_game_task_list& reply) {
     auto& list = node<ListView>("ListView_1");
+    list.setScrollBarEnabled(false);
     node("Text_noTask").setVisible(reply.game_task_list.empty());
     if (reply.game_task_list.empty()) return list.removeAllItems();
     fillRows(list, *rowTemplate_, hub::sortedTasks(reply.game_task_list),
