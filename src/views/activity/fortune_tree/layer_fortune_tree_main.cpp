@@ -319,6 +319,7 @@ class LayerFortuneTreeMain final : public UIBase {
     isGrowUp_ = tree_->level > oldLevel && oldLevel < kTopLevel;
     previousLevel_ = isGrowUp_ ? oldLevel : 0;
     growing_ = isGrowUp_;
+    if (growing_) setStockButtons(false);  // Now, not once the stock has been seen to go.
     addWaterAni(used);
   }
 
@@ -418,11 +419,12 @@ class LayerFortuneTreeMain final : public UIBase {
     auto& clip = button.addChild(
         button.make<ClipPlayer>(fmt::format("{}{}.json", kClips, spot.clip)), kAboveButton);
     clip.setPosition(icon.position());
+    // At once rather than as the clip starts, a frame later: a touch between would be taken.
+    for (const char* name : spot.locked) node<Widget>(name).setTouchable(false);
     clip.on(ClipEvent::Kind::start, [this, &spot, &icon](const ClipEvent&) {
       icon.hide();
       node(spot.text).hide();
       node(spot.hint).hide();
-      for (const char* name : spot.locked) node<Widget>(name).setTouchable(false);
     });
     flyIncreaseNum(clip, amount);
     audio().playEffect(fmt::format("{}gain", kFolder));

@@ -6,6 +6,7 @@
 #include "services/events/msg_event.h"
 #include "services/events/record_events.h"
 #include "tests/support/world_test.h"
+#include "ui/busy_overlay.h"
 #include "ui/ui_mgr.h"
 
 namespace pemo {
@@ -140,6 +141,18 @@ TEST_F(TreeMainPage, AReplyThatNobodyAskedForLeavesTheGrowUpAlone) {
   EXPECT_THAT(lines, testing::Not(testing::Contains("恭喜您获得388000奖励！")));
   EXPECT_EQ(toast(), "您的发财树已升级，1880000奖励已派发至您的邮件！");
   EXPECT_TRUE(touchable("btn_add_water"));
+}
+
+TEST_F(TreeMainPage, WhatAnAnswerLocksTakesNoTouchFromItsFrameOn) {
+  leapToThree();
+  openTree();
+  context().events.sendEvent(
+      event::notify_increase_water{.increase_water_count = 100, .left_water_count = 1100});
+  EXPECT_FALSE(touchable("btn_add_water_all")) << "a gain";
+  step(2);
+  driver().tap("btn_add_water");
+  until([&] { return !context().busy.LoadingUIMgr.isShown(); }, 2, "the reply");
+  EXPECT_FALSE(touchable("btn_add_fertilizer")) << "the level rises";
 }
 
 TEST_F(TreeMainPage, ASessionThatEndsUnderAGrowUpLetsItFinish) {
