@@ -84,6 +84,7 @@ constexpr int kBriefVisits = 3;
 /// How long an earnest answer is watched as it plays out: long enough for its animations to start
 /// and for most to end.
 constexpr int kAnswerFrames = 90;
+/// Touches that the player tries, one after another, until one sends a request.
 constexpr int kTapsForARequest = 4;
 /// Frames without a message after which the answer counts as complete.
 constexpr int kAnswerPause = 6;
