@@ -15,7 +15,8 @@ void GameNoticeMgr::show() {
   marquee->init();
   marquee->viewEnter();
   marquee->setName("game_notice");
-  marquee_ = context_.stage.scene().addChild(std::move(marquee), SceneChildOrder::gameNotice);
+  marquee_ = context_.stage.scene().addChild(std::move(marquee), SceneChildOrder::gameNotice,
+                                             SceneChildOrder::gameNotice);
 }
 
 void GameNoticeMgr::close() {

@@ -2,10 +2,18 @@
 // often those that the place listens for, while the player taps about. The client may log errors;
 // it must not crash, hang or touch bad memory, and once the place is closed it must hold no more
 // nodes or textures than before.
+//
+// Now and then the server answers the player's request in earnest and, while the answer plays out,
+// sends the place's own records out of turn, and the player touches again in the wake of each
+// message. What a message does to the buttons must be done in its own frame: a button that goes
+// off a frame later, with nothing come in between, took touches that it was about to refuse.
 
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 #include "engine/render/renderer.h"
+#include "engine/stage.h"
+#include "engine/widgets/widget.h"
 #include "protocol/catalogue.h"
 #include "services/network/net_mgr.h"
 #include "tests/stress/stress.h"
@@ -73,6 +81,47 @@ class Forger {
 // forged records end the game.
 constexpr std::size_t kBriefMessages = 100;
 constexpr int kBriefVisits = 3;
+/// How long an earnest answer is watched as it plays out: long enough for its animations to start
+/// and for most to end.
+constexpr int kAnswerFrames = 90;
+/// Touches that the player tries, one after another, until one sends a request.
+constexpr int kTapsForARequest = 4;
+/// Frames without a message after which the answer counts as complete.
+constexpr int kAnswerPause = 6;
+
+bool isEnabledUp(const Node& node) {
+  for (const Node* at = &node; at; at = at->parent()) {
+    const auto* widget = dynamic_cast<const Widget*>(at);
+    if (widget && !widget->isEnabled()) return false;
+  }
+  return true;
+}
+
+/// The buttons that take touches now, wherever they are and whether or not they are covered.
+std::vector<Weak<Widget>> liveButtons(World& world) {
+  std::vector<Weak<Widget>> buttons;
+  world.app().stage.scene().visitAll([&](Node& node) {
+    auto* widget = dynamic_cast<Widget*>(&node);
+    if (widget && widget->isButton() && widget->isTouchable() && widget->isShown() &&
+        isEnabledUp(*widget)) {
+      buttons.emplace_back(widget);
+    }
+    return false;
+  });
+  return buttons;
+}
+
+/// A button that was live and, still there, is not.
+std::vector<std::string> turnedOff(const std::vector<Weak<Widget>>& before,
+                                   const std::vector<Weak<Widget>>& now) {
+  std::vector<std::string> names;
+  for (const Weak<Widget>& button : before) {
+    if (button && std::ranges::count(now, button.get(), &Weak<Widget>::get) == 0) {
+      names.push_back(button->name());
+    }
+  }
+  return names;
+}
 
 class HostileServer : public testing::TestWithParam<Place> {
  protected:
@@ -88,6 +137,46 @@ class HostileServer : public testing::TestWithParam<Place> {
     ++visits;
     visit->world().context().net.checkConnectStatus();
     visit->world().settle();
+  }
+
+  /// The player's request is answered in earnest; while the answer plays out, the place's own
+  /// records come out of turn, and the player touches again in the wake of messages.
+  void crossAnswer(RandomSource& random, Forger& forger) {
+    World& world = visit->world();
+    const NetMgr& net = world.context().net;
+    RandomPlayer player(world, random);
+    // Touches until a touch sends a request, or a few times.
+    Weak<Widget> tapped;
+    for (int tries = 0; tries < kTapsForARequest && isInPlace(); ++tries) {
+      const std::size_t sent = net.sentCount();
+      tapped = player.flick();
+      if (net.sentCount() > sent) break;
+      world.step(0.1);
+    }
+    // The server's answer comes first; a frame with no message after one of them is watched.
+    // Then come the records out of turn, and a touch in the wake of each.
+    bool earnest = true;
+    bool heard = false;  // In the frame before.
+    for (int frame = 0, quiet = 0; frame < kAnswerFrames && isInPlace(); ++frame) {
+      const std::size_t messages = net.receivedCount();
+      const std::vector<Weak<Widget>> live = liveButtons(world);
+      const bool watched = earnest && heard;
+      if (!earnest && heard) {
+        player.flick(tapped);
+      } else if (!earnest && random.chance(0.1)) {
+        world.server().pushBytes(serverPacket(forger.message(*random.pick(visit->ownRecords()))));
+      }
+      world.driver().frame();
+      heard = net.receivedCount() > messages;
+      if (watched && !heard) {
+        const std::vector<std::string> off = turnedOff(live, liveButtons(world));
+        EXPECT_TRUE(off.empty()) << fmt::format("{} went off a frame after a message",
+                                                fmt::join(off, ", "));
+      }
+      quiet = heard ? 0 : quiet + 1;
+      if (quiet == kAnswerPause) earnest = false;
+    }
+    world.context().busy.LoadingUIMgr.closeAll();
   }
 
   std::optional<Visit> visit;
@@ -123,6 +212,8 @@ TEST_P(HostileServer, BreaksNothing) {
       const auto ownOrAny = [&] {
         return random.pick(random.chance(0.5) ? visit->ownRecords() : everything);
       };
+      if (random.chance(0.3)) crossAnswer(random, forger);
+      if (!isInPlace()) continue;
       if (random.chance(0.15)) {
         // Half of the player's requests get a forged answer only, most often one of those that
         // the place listens for.

@@ -340,6 +340,21 @@ void RandomPlayer::tapSomething() {
   if (random_.chance(0.5)) input.key(input::Key::enter);
 }
 
+Weak<Widget> RandomPlayer::flick(const Weak<Widget>& preferred) {
+  std::vector<Widget*> widgets = reachable();
+  if (std::ranges::any_of(widgets, &Widget::isButton)) {
+    std::erase_if(widgets, [](const Widget* widget) { return !widget->isButton(); });
+  }
+  if (widgets.empty()) return {};
+  const bool reached = preferred && std::ranges::count(widgets, preferred.get()) > 0;
+  Weak<Widget> widget = reached ? preferred.get() : random_.pick(widgets);
+  const Vec2 at = widget->toWorld(widget->getMidPos());
+  InputRouter& input = world_.app().stage.input();
+  input.touch(TouchPhase::began, at);
+  input.touch(TouchPhase::ended, at);
+  return widget;
+}
+
 void RandomPlayer::tapAnywhere() { world_.driver().tapAt(anywhere()); }
 
 void RandomPlayer::dragAnywhere() {

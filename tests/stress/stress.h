@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/random_source.h"
+#include "base/tracked.h"
 #include "protocol/catalogue.h"
 #include "tests/support/world.h"
 
@@ -89,6 +90,9 @@ class RandomPlayer {
   /// The widgets that a touch would reach now.
   std::vector<Widget*> reachable() const;
   void tapSomething();
+  /// Touches and lets go between two frames: `preferred` when a touch would reach it, else any
+  /// button that one would, or any widget where there is none. Gives what it touched, if anything.
+  Weak<Widget> flick(const Weak<Widget>& preferred = {});
   void tapAnywhere();
   void dragAnywhere();
 

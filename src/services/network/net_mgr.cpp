@@ -136,6 +136,7 @@ void NetMgr::dispatch(std::string body) {
   ByteArray stream(std::move(body));
   const NetMsgType id = readMsgID(stream);
   if (id == notify_heartbeat::kId) return;
+  ++receivedCount_;
   needs_.frontend.closeWait(id);
   needs_.messages.sendEvent(id, stream);
 }

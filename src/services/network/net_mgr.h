@@ -92,6 +92,8 @@ class NetMgr : public Tracked {
 
   /// The requests written so far.
   std::size_t sentCount() const { return sentCount_; }
+  /// The messages handed to their handlers so far, heartbeats aside.
+  std::size_t receivedCount() const { return receivedCount_; }
 
  private:
   struct Outgoing {
@@ -129,6 +131,7 @@ class NetMgr : public Tracked {
   int silentSeconds_ = 0;
   int tries_ = 0;
   std::size_t sentCount_ = 0;
+  std::size_t receivedCount_ = 0;
 };
 
 }  // namespace pemo

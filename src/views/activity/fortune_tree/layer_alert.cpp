@@ -96,6 +96,7 @@ class LayerFortuneTreeAlert final : public UIBase {
 
   void onGet() {
     if (alert_.type != TASK_INVITE_TWO) {
+      claiming_ = true;
       return net().sendSyn(
           req_dragon_fortune_get_fertilizer{.reward_type = alert_.type, .task_id = 0}, this,
           &LayerFortuneTreeAlert::onClaimed, Busy::yes);
@@ -105,6 +106,8 @@ class LayerFortuneTreeAlert final : public UIBase {
   }
 
   void onClaimed(const notify_dragon_fortune_get_fertilizer& reply) {
+    // Another's reply, such as the task list's: this alert has claimed nothing.
+    if (!std::exchange(claiming_, false)) return;
     if (reply.result != kDone || reply.fertilizer_count <= 0) {
       toastText(std::string(kRefused));
       return close();
@@ -121,6 +124,7 @@ class LayerFortuneTreeAlert final : public UIBase {
   void drawGift() {
     node("Node_show_random").hide();
     node("node_random_ani").show();
+    drawing_ = true;
     net().sendSyn(
         req_dragon_fortune_invite_friend_get_gift{
             .reward_type = alert_.task_id == 2 ? 0 : alert_.type, .task_id = alert_.task_id},
@@ -135,6 +139,7 @@ class LayerFortuneTreeAlert final : public UIBase {
   }
 
   void onDrawn(const notify_dragon_fortune_invite_friend_get_gift& reply) {
+    if (!std::exchange(drawing_, false)) return;  // Not a draw of this alert's.
     if (reply.result != kDone) {
       toastText(std::string(kRefused));
       return close();
@@ -185,6 +190,8 @@ class LayerFortuneTreeAlert final : public UIBase {
   }
 
   AlertData alert_;
+  bool claiming_ = false;  ///< The bag's claim has gone out, and its reply has yet to come.
+  bool drawing_ = false;   ///< The same for the gift's draw.
   std::optional<notify_dragon_fortune_invite_friend_get_gift> gift_;  ///< Drawn, not yet taken.
 };
 

@@ -90,6 +90,9 @@ class LayerFortuneTreeMain final : public UIBase {
     events().regEvent(this, &LayerFortuneTreeMain::onWaterGained);
     events().regEvent(this, &LayerFortuneTreeMain::onFertilizerGained);
     events().regEvent(this, &LayerFortuneTreeMain::onRefreshDot);
+    // A request that a lost connection swallowed gets no reply; its buttons come back with the
+    // line.
+    events().regEvent<event::reconnect_success>(this, &LayerFortuneTreeMain::rearm);
     for (const char* hint : {"img_hand_water", "img_hand_fertilizer", "img_hand_get_fertilizer"}) {
       node(hint).runAction(
           act::repeatForever(act::sequence({act::scaleTo(0.4f, 0.9f), act::scaleTo(0.4f, 0.7f)})));
@@ -114,6 +117,7 @@ class LayerFortuneTreeMain final : public UIBase {
   }
 
   void viewEnterAniDone() override {
+    askedForInfo_ = true;
     net().sendSyn(req_dragon_fortune_info{}, this, &LayerFortuneTreeMain::onInfo, Busy::yes);
   }
 
@@ -126,6 +130,8 @@ class LayerFortuneTreeMain final : public UIBase {
   // The server's state.
 
   void onInfo(const notify_dragon_fortune_info& info) {
+    // Another's reply would draw the tree afresh under a grow-up, which would then never end.
+    if (!std::exchange(askedForInfo_, false)) return;
     const AlertData alert{.type = info.invite_reward_type, .name = info.nickname};
     if (alert.type > 0) ui().pushOnTopLayer("layerFortuneTreeAlert", uiac::ac1, alert);
     levels_.take(info.tree_upgrade);
@@ -253,8 +259,19 @@ class LayerFortuneTreeMain final : public UIBase {
     for (const char* name : kStockButtons) node<Widget>(name).setTouchable(on && !growing_);
   }
 
+  /// A watering or a fertilising has gone out, and its reply has yet to come.
+  bool isWaiting() const { return addWaterCount_ > 0 || addFertilizerCount_ > 0; }
+
+  void rearm() {
+    if (!isWaiting()) return;
+    const std::span<const char* const> disabled =
+        addWaterCount_ > 0 ? std::span<const char* const>(kWaterButtons) : kFertilizerButtons;
+    addWaterCount_ = addFertilizerCount_ = 0;
+    for (const char* name : disabled) node<Widget>(name).setTouchable(!growing_);
+  }
+
   void water(bool wholeStock) {
-    if (!tree_ || growing_) return;
+    if (!tree_ || growing_ || isWaiting()) return;
     if (tree_->left_water_count < kWaterCell) {
       return toastText("水滴余额不足，快去完成任务获取更多的水滴吧！");
     }
@@ -268,7 +285,7 @@ class LayerFortuneTreeMain final : public UIBase {
   }
 
   void fertilise() {
-    if (!tree_ || growing_) return;
+    if (!tree_ || growing_ || isWaiting()) return;
     const std::int64_t missing = fertilisingsLeft(*tree_);
     if (missing == 0) return toastText("当前等级无须施肥，请升级后再施肥哦！");
     if (tree_->left_fertilizer_count < 1) {
@@ -281,6 +298,8 @@ class LayerFortuneTreeMain final : public UIBase {
   }
 
   void onWatered(const notify_dragon_fortune_fertilize_watering& reply) {
+    // Nothing asked: another's reply must not end a grow-up, nor show its levels again.
+    if (!isWaiting()) return;
     for (const char* hint :
          {"img_hand_water", "img_hand_fertilizer", "img_hand_get_fertilizer", "txt_bar"}) {
       node(hint).hide();
@@ -300,6 +319,7 @@ class LayerFortuneTreeMain final : public UIBase {
     isGrowUp_ = tree_->level > oldLevel && oldLevel < kTopLevel;
     previousLevel_ = isGrowUp_ ? oldLevel : 0;
     growing_ = isGrowUp_;
+    if (growing_) setStockButtons(false);  // Now, not once the stock has been seen to go.
     addWaterAni(used);
   }
 
@@ -399,11 +419,12 @@ class LayerFortuneTreeMain final : public UIBase {
     auto& clip = button.addChild(
         button.make<ClipPlayer>(fmt::format("{}{}.json", kClips, spot.clip)), kAboveButton);
     clip.setPosition(icon.position());
+    // At once rather than as the clip starts, a frame later: a touch between would be taken.
+    for (const char* name : spot.locked) node<Widget>(name).setTouchable(false);
     clip.on(ClipEvent::Kind::start, [this, &spot, &icon](const ClipEvent&) {
       icon.hide();
       node(spot.text).hide();
       node(spot.hint).hide();
-      for (const char* name : spot.locked) node<Widget>(name).setTouchable(false);
     });
     flyIncreaseNum(clip, amount);
     audio().playEffect(fmt::format("{}gain", kFolder));
@@ -436,6 +457,7 @@ class LayerFortuneTreeMain final : public UIBase {
   Weak<ClipPlayer> aniTree_;
   int addWaterCount_ = 0;
   int addFertilizerCount_ = 0;
+  bool askedForInfo_ = false;
   bool isGrowUp_ = false;  ///< A watering has raised the level; its grow-up has yet to start.
   bool growing_ = false;   ///< From the reply that raised the level to the last grow-up's end.
   int previousLevel_ = 0;  ///< The level that the grow-up on show starts from.

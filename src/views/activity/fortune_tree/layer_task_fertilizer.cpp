@@ -95,11 +95,14 @@ class LayerFortuneTreeTaskFertilizer final : public UIBase {
   }
 
   void claim(int taskId) {
+    claiming_ = true;
     net().sendSyn(req_dragon_fortune_get_fertilizer{.reward_type = 0, .task_id = taskId}, this,
                   &LayerFortuneTreeTaskFertilizer::onClaimed, Busy::yes);
   }
 
   void onClaimed(const notify_dragon_fortune_get_fertilizer& reply) {
+    // Another's reply, such as the alert's: this page has claimed nothing.
+    if (!std::exchange(claiming_, false)) return;
     if (reply.result != kDone || reply.fertilizer_count <= 0) {
       toastText("领取失败，请稍后再试！");
       return close();
@@ -110,6 +113,7 @@ class LayerFortuneTreeTaskFertilizer final : public UIBase {
     close();
   }
   const Node* cell_ = nullptr;
+  bool claiming_ = false;  ///< A claim has gone out, and its reply has yet to come.
 };
 
 }  // namespace

@@ -120,11 +120,14 @@ class LayerFortuneTreeTaskWater final : public UIBase {
   void claim(int taskId) {
     if (rolling_) return;
     claimed_ = taskId;
+    claiming_ = true;
     net().sendSyn(req_dragon_fortune_get_water{.task_id = taskId}, this,
                   &LayerFortuneTreeTaskWater::onClaimed, Busy::yes);
   }
 
   void onClaimed(const notify_dragon_fortune_get_water& reply) {
+    // Another's reply, or one that came again: this page has nothing to show for it.
+    if (!std::exchange(claiming_, false)) return;
     if (reply.water_count <= 0) return toastText("领取失败，请稍后再试！");
     const bool rolls =
         claimed_ != kClaimAll && user().getUserData().rangedWaterTasks.contains(claimed_);
@@ -134,16 +137,19 @@ class LayerFortuneTreeTaskWater final : public UIBase {
     startCoroutine([this, reply]() -> Task { co_await randomWater(reply); });
   }
 
+  /// The badge of the claimed row in the rows as they stand: a list that comes during a roll
+  /// makes them anew.
+  Label* claimedBadge() const {
+    for (Node* item : node<ListView>("ListView_rank").items()) {
+      if (item->tag() == claimed_) return &item->findNode<Label>("txt_getwater");
+    }
+    return nullptr;
+  }
+
   /// Rolls the badge of the claimed row through the amounts that it might have given.
   Task randomWater(notify_dragon_fortune_get_water reply) {
     const auto task = std::ranges::find(shown_, claimed_, &get_water_record::task_id);
-    Node* row = nullptr;
-    for (Node* item : node<ListView>("ListView_rank").items()) {
-      if (item->tag() == claimed_) row = item;
-    }
-    if (task != shown_.end() && row) {
-      Label& badge = row->findNode<Label>("txt_getwater");
-      badge.show();
+    if (task != shown_.end() && claimedBadge()) {
       // The roll runs from the amount received to what the same rounds could have given at
       // most. A range that starts at 0 says nothing of the rounds: it rolls up to the amount.
       const int from = task->water_count_from;
@@ -151,13 +157,16 @@ class LayerFortuneTreeTaskWater final : public UIBase {
       const std::int64_t high = std::max<std::int64_t>(
           low, from > 0 ? std::int64_t{task->water_count_to} * reply.water_count / from
                         : reply.water_count);
+      const auto show = [this](const std::string& text) {
+        if (Label* badge = claimedBadge()) badge->setText(text).show();
+      };
       for (int roll = 0; roll < kRolls; ++roll) {
-        badge.setText(std::to_string(
+        show(std::to_string(
             context().random.between(static_cast<int>(std::min<std::int64_t>(low, INT32_MAX)),
                                      static_cast<int>(std::min<std::int64_t>(high, INT32_MAX)))));
         co_await WaitForSeconds(0.05f);
       }
-      badge.setText(fmt::format("{}G", reply.water_count));
+      show(fmt::format("{}G", reply.water_count));
       co_await WaitForSeconds(0.1f);
     }
     rolling_ = false;
@@ -200,7 +209,8 @@ class LayerFortuneTreeTaskWater final : public UIBase {
 
   std::vector<get_water_record> shown_;
   int claimed_ = kClaimAll;
-  bool rolling_ = false;  ///< A ranged claim shows its roll; its result has yet to come.
+  bool claiming_ = false;  ///< A claim has gone out, and its reply has yet to come.
+  bool rolling_ = false;   ///< A ranged claim shows its roll; its result has yet to come.
   const Node* cell_ = nullptr;
 };
 

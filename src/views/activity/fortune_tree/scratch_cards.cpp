@@ -7,6 +7,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
 #include "services/audio/audio_mgr.h"
+#include "services/events/msg_event.h"
 #include "services/network/net_mgr.h"
 #include "ui/day_countdown.h"
 #include "views/activity/fortune_tree/tree.h"
@@ -38,6 +39,8 @@ ScratchCards::ScratchCards(UIBase& screen, std::function<void(int, int)> onWater
     screen.regEvent(button(card).as<Widget>(), [this, card] { open(card); });
   }
   node("img_hand_scratch").setZOrder(kCardZ + 10);
+  // An opening that a lost connection swallowed gets no reply: the card may be tried again.
+  context().events.regEvent<event::reconnect_success>(this, &ScratchCards::forgetOpening);
 }
 
 ScratchCards::Cards ScratchCards::formatScratchInfo(const guaguacard_record& record) {
@@ -117,18 +120,21 @@ void ScratchCards::countdown(int card, Node& face) {
 }
 
 void ScratchCards::open(int card) {
+  if (scratchId_ != 0) return;  // One opening at a time.
   scratchId_ = card;
   net().sendSyn(req_dragon_fortune_open_guaguacard{.cardid = card}, this, &ScratchCards::onOpened,
                 Busy::yes);
 }
 
 void ScratchCards::onOpened(const notify_dragon_fortune_open_guaguacard& reply) {
+  const int card = std::exchange(scratchId_, 0);
+  if (card < 1 || card > std::ssize(cards_)) return;  // Not one that this page asked for.
   if (reply.result != kDone) {
     return screen_.toastText(reply.result == kNotYet ? "刮奖时间未到，请稍后再试！"
                                                      : "刮奖失败，请稍后再试！");
   }
-  const int card = std::exchange(scratchId_, 0);
-  if (card < 1 || card > std::ssize(cards_)) return;  // Not one that this page asked for.
+  // Opened: from this frame on, not only once the scratching has started to show.
+  button(card).as<Widget>().setTouchable(false);
   const Cards cards = formatScratchInfo(reply.card_state);
   const int prize = cards[card - 1].content;
 

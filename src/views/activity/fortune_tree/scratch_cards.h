@@ -34,13 +34,14 @@ class ScratchCards final : public ScreenPart {
   void drawFace(int card);
   void countdown(int card, Node& face);
   void open(int card);
+  void forgetOpening() { scratchId_ = 0; }
   void onOpened(const notify_dragon_fortune_open_guaguacard& reply);
   void scratched(const notify_dragon_fortune_open_guaguacard& reply, int prize);
   Node& button(int card) const;
 
   std::function<void(int, int)> onWater_;
   Cards cards_;
-  int scratchId_ = 0;
+  int scratchId_ = 0;  ///< The card whose opening waits for its reply.
 };
 
 }  // namespace pemo::fortune_tree

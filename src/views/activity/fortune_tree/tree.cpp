@@ -10,18 +10,23 @@
 namespace pemo::fortune_tree {
 namespace {
 
-const std::vector<tree_upgrade_record> kLaunchRows{
-    {1, 8'800, 1, 388'000},     {2, 20'000, 1, 888'000},    {3, 52'000, 2, 1'880'000},
-    {4, 125'000, 2, 3'880'000}, {5, 300'000, 3, 8'880'000}, {6, 500'000, 3, 18'880'000}};
+constexpr std::array<tree_upgrade_record, kTopLevel> kLaunchRows{{{1, 8'800, 1, 388'000},
+                                                                  {2, 20'000, 1, 888'000},
+                                                                  {3, 52'000, 2, 1'880'000},
+                                                                  {4, 125'000, 2, 3'880'000},
+                                                                  {5, 300'000, 3, 8'880'000},
+                                                                  {6, 500'000, 3, 18'880'000}}};
 
 }  // namespace
 
-Levels::Levels(UserData& user) : rows_(user.getUserData().treeLevels) {
-  if (rows_.size() != kLaunchRows.size()) rows_ = kLaunchRows;
+Levels::Levels(UserData& user) : user_(user), rows_(kLaunchRows) {
+  const std::vector<tree_upgrade_record>& held = user.getUserData().treeLevels;
+  if (held.size() == rows_.size()) std::ranges::copy(held, rows_.begin());
 }
 
 void Levels::take(const std::vector<tree_upgrade_record>& rows) {
   std::copy_n(rows.begin(), std::min(rows.size(), rows_.size()), rows_.begin());
+  user_.getUserData().treeLevels.assign(rows_.begin(), rows_.end());
 }
 
 const tree_upgrade_record& Levels::row(int n) const {

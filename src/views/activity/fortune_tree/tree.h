@@ -49,7 +49,8 @@ struct TreeState {
 };
 
 /// The six steps, from level 0 up, held for the session. Until the server sends its own they are
-/// the ones that the event was launched with.
+/// the ones that the event was launched with. Each page keeps a copy of its own: a session that
+/// ends under an open page empties the record while the page still draws.
 class Levels {
  public:
   explicit Levels(UserData& user);
@@ -66,7 +67,8 @@ class Levels {
                   std::int64_t water, std::int64_t fertilizer) const;
 
  private:
-  std::vector<tree_upgrade_record>& rows_;
+  UserData& user_;
+  std::array<tree_upgrade_record, kTopLevel> rows_;
 };
 
 /// Waterings still needed, never below 0.

@@ -1,9 +1,12 @@
 #include "engine/clips/clip_player.h"
 #include "engine/widgets/loading_bar.h"
+#include "protocol/records/hall.h"
+#include "protocol/records/login.h"
 #include "sandbox/features/fortune_tree.h"
 #include "services/events/msg_event.h"
 #include "services/events/record_events.h"
 #include "tests/support/world_test.h"
+#include "ui/busy_overlay.h"
 #include "ui/ui_mgr.h"
 
 namespace pemo {
@@ -41,6 +44,17 @@ class TreeMainPage : public WorldTest {
     return children.empty() ? "" : children.back()->as<ClipPlayer>().current();
   }
   float bar() { return driver().find("sld_tree")->as<LoadingBar>().percent(); }
+  bool touchable(std::string_view button) {
+    return driver().find(button)->as<Widget>().isTouchable();
+  }
+  /// A watering that takes the tree from level 1 to 3.
+  notify_dragon_fortune_fertilize_watering leapToThree() {
+    tree() = {.level = 1, .watered = 0, .water = 1000};
+    const notify_dragon_fortune_fertilize_watering leap{
+        .left_water_count = 900, .tree_level = 3, .watering_count = 0, .result = 1};
+    server().replace<req_dragon_fortune_fertilize_watering>(leap);
+    return leap;
+  }
   bool heard(std::string_view sound) {
     for (const std::string& effect : driver().audio().record().effects) {
       if (effect.find(sound) != effect.npos) return true;
@@ -95,9 +109,7 @@ TEST_F(TreeMainPage, AskForFertiliserOnceTheWaterIsIn) {
 }
 
 TEST_F(TreeMainPage, ShowsEveryLevelOfALeapAndPaysTheLastOnce) {
-  tree() = {.level = 1, .watered = 0, .water = 1000};
-  server().replace<req_dragon_fortune_fertilize_watering>(notify_dragon_fortune_fertilize_watering{
-      .left_water_count = 900, .tree_level = 3, .watering_count = 0, .result = 1});
+  leapToThree();
   openTree();
   tap("btn_add_water");
   until([&] { return treeClip() == "growup"; }, 5, "the first grow-up");
@@ -109,6 +121,78 @@ TEST_F(TreeMainPage, ShowsEveryLevelOfALeapAndPaysTheLastOnce) {
   EXPECT_THAT(wateringCounts(), ElementsAre(100));
   EXPECT_EQ(text("txt_tree"), "再浇水1250次，施肥2次，即可领取3880000奖励！");
   EXPECT_TRUE(heard("fortunetree/growup"));
+}
+
+TEST_F(TreeMainPage, AReplyThatNobodyAskedForLeavesTheGrowUpAlone) {
+  const auto leap = leapToThree();
+  openTree();
+  tap("btn_add_water");
+  until([&] { return text("txt_tree") == "恭喜您获得888000奖励！"; }, 5, "the level between");
+  server().push(leap);
+  std::vector<std::string> lines;
+  until(
+      [&] {
+        if (lines.empty() || lines.back() != text("txt_tree")) lines.push_back(text("txt_tree"));
+        const bool grown = treeClip() == "idle";
+        if (!grown) EXPECT_FALSE(touchable("btn_add_water")) << "while it grows";
+        return grown;
+      },
+      8, "the new tree");
+  EXPECT_THAT(lines, testing::Not(testing::Contains("恭喜您获得388000奖励！")));
+  EXPECT_EQ(toast(), "您的发财树已升级，1880000奖励已派发至您的邮件！");
+  EXPECT_TRUE(touchable("btn_add_water"));
+}
+
+TEST_F(TreeMainPage, WhatAnAnswerLocksTakesNoTouchFromItsFrameOn) {
+  leapToThree();
+  openTree();
+  context().events.sendEvent(
+      event::notify_increase_water{.increase_water_count = 100, .left_water_count = 1100});
+  EXPECT_FALSE(touchable("btn_add_water_all")) << "a gain";
+  step(2);
+  driver().tap("btn_add_water");
+  until([&] { return !context().busy.LoadingUIMgr.isShown(); }, 2, "the reply");
+  EXPECT_FALSE(touchable("btn_add_fertilizer")) << "the level rises";
+}
+
+TEST_F(TreeMainPage, ASessionThatEndsUnderAGrowUpLetsItFinish) {
+  leapToThree();
+  openTree();
+  tap("btn_add_water");
+  until([&] { return treeClip() == "growup"; }, 5, "the grow-up");
+  // Signed in elsewhere: the session ends, and the app with it once the tip is confirmed.
+  server().push(notify_sys_msg{.code = 101});
+  until([&] { return treeClip() == "idle"; }, 8, "the new tree");
+  EXPECT_EQ(toast(), "您的发财树已升级，1880000奖励已派发至您的邮件！");
+  EXPECT_EQ(text("txt_tree"), "再浇水1250次，施肥2次，即可领取3880000奖励！");
+  EXPECT_EQ(confirmTip(), "重复登录");
+}
+
+TEST_F(TreeMainPage, AWateringLostWithTheLineIsOfferedAgain) {
+  tree() = {.level = 2, .watered = 0, .water = 500, .fertiliser = 2};
+  openTree();
+  server().replaceWithSilence<req_dragon_fortune_fertilize_watering>();
+  tap("btn_add_water");
+  EXPECT_FALSE(touchable("btn_add_water_all"));
+  const std::size_t logins = server().received<req_role_login_with_ip>().size();
+  server().dropConnections();
+  until([&] { return server().received<req_role_login_with_ip>().size() > logins; }, 5,
+        "the reconnect");
+  settle();
+  EXPECT_TRUE(touchable("btn_add_water"));
+  EXPECT_TRUE(touchable("btn_add_water_all"));
+  EXPECT_THAT(wateringCounts(), ElementsAre(100)) << "nothing goes out again by itself";
+
+  server().replace<req_dragon_fortune_fertilize_watering>(notify_dragon_fortune_fertilize_watering{
+      .left_water_count = 400, .tree_level = 2, .watering_count = 100, .result = 1});
+  // The hall offers its red packet again with the line.
+  context().ui.closeLayerByName("layer_redpack", uiac::none);
+  settle();
+  tap("btn_add_water_all");
+  step(2);
+  EXPECT_THAT(wateringCounts(), ElementsAre(100, 500));
+  EXPECT_EQ(text("Txt_water"), "400G");
+  EXPECT_TRUE(touchable("btn_add_water"));
 }
 
 TEST_F(TreeMainPage, ARefusalForgetsWhatWasPending) {

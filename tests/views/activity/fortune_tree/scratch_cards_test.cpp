@@ -1,3 +1,5 @@
+#include "engine/clips/clip_player.h"
+#include "engine/input_router.h"
 #include "engine/widgets/label.h"
 #include "sandbox/features/fortune_tree.h"
 #include "tests/support/world_test.h"
@@ -17,6 +19,10 @@ class TreeScratchCards : public WorldTest {
         notify_dragon_fortune_info{.is_open = 1, .level = 1, .card_record = cards});
     open("layerFortuneTreeMain");
     settle();
+  }
+  bool isScratching() {
+    return std::ranges::any_of(driver().find("Node_panel_scratch")->children(),
+                               [](Node* child) { return dynamic_cast<ClipPlayer*>(child); });
   }
   std::string countdownOf(int card) {
     return text(fmt::format("content_node{}/Txt_scratch", card));
@@ -90,6 +96,25 @@ TEST_F(TreeScratchCards, AScratchedWaterPrizeFillsTheStock) {
   step(2);
   EXPECT_EQ(text("Txt_water"), "1370G");
   EXPECT_FALSE(driver().find("btn_scratch1")->as<Widget>().isTouchable());
+}
+
+TEST_F(TreeScratchCards, ACardTouchedAsItsReplyComesOpensOnce) {
+  openWith({.card1state = 1, .card2state = 4, .card3state = 4});
+  server().replace<req_dragon_fortune_open_guaguacard>(notify_dragon_fortune_open_guaguacard{
+      .card_state = {.card1state = 3, .card2state = 4, .card3state = 4, .card1content = 120},
+      .left_water_count = 1370,
+      .result = 1});
+  driver().tap("btn_scratch1");
+  // The reply has come once its scratching is on the panel.
+  until([&] { return isScratching(); }, 2, "the reply");
+  // A tap quicker than a frame, in the wake of the reply's.
+  const Widget& card = driver().find("btn_scratch1")->as<Widget>();
+  const Vec2 at = card.toWorld(card.getMidPos());
+  app().stage.input().touch(TouchPhase::began, at);
+  app().stage.input().touch(TouchPhase::ended, at);
+  step(2);
+  EXPECT_THAT(server().received<req_dragon_fortune_open_guaguacard>(), testing::SizeIs(1));
+  EXPECT_EQ(toast(), "恭喜您成功获得120G水滴！");
 }
 
 TEST_F(TreeScratchCards, NoCountdownTicksOnceThePageCloses) {

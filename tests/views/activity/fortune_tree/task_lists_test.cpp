@@ -154,6 +154,33 @@ TEST_F(TreeTaskLists, ARollHoldsThePageUntilItsWaterIsShown) {
   EXPECT_EQ(heard.water[0].increase_water_count, 35);
 }
 
+TEST_F(TreeTaskLists, AListThatComesDuringARollIsRolledOn) {
+  const std::vector<get_water_record> tasks{
+      {.task_id = 5, .state = 1, .water_count_from = 10, .water_count_to = 50, .ready_num = 1},
+      {.task_id = 1, .state = 3, .water_count_from = 100, .water_count_to = 100}};
+  openWater(tasks);
+  server().replace<req_dragon_fortune_get_water>(
+      notify_dragon_fortune_get_water{.water_count = 30, .left_water_count = 1030});
+  const auto badge = [this] {
+    for (Node* row : driver().find("ListView_rank")->as<ListView>().items()) {
+      if (row->tag() == 5) return *row->findNode<Widget>("txt_getwater").shownText();
+    }
+    return std::string("no row");
+  };
+  driver().tapAt(driver()
+                     .find("ListView_rank")
+                     ->as<ListView>()
+                     .items()[1]
+                     ->findNode("btn_task")
+                     .getWorldPos());
+  step(0.1);
+  // The tree page's own list, which this page hears as well, makes the rows anew.
+  server().push(notify_dragon_fortune_get_water_list{.water_task = tasks});
+  step(0.2);
+  EXPECT_NE(badge(), "?") << "the roll goes on on the new row";
+  until([&] { return toast() == "恭喜您成功领取30G水滴！"; }, 2, "the toast");
+}
+
 TEST_F(TreeTaskLists, ARangeFromNothingRollsUpToTheAmount) {
   openWater({{.task_id = 6, .state = 1, .water_count_from = 0, .water_count_to = 40}});
   server().replace<req_dragon_fortune_get_water>(

@@ -76,6 +76,8 @@ TEST(TreeSteps, TheSessionKeepsTheServersStepsByPosition) {
   EXPECT_EQ(levels.state(-4, 0, 0, 0, -1, -1).left_water_count, 0);
   user.purge();
   EXPECT_EQ(Levels(user).row(1).reward, 388'000);
+  // A page that was open when the session ended draws on with what it had.
+  EXPECT_EQ(levels.row(2).reward, 22);
 }
 
 }  // namespace
