@@ -5,10 +5,10 @@ namespace pemo {
 void DynamicLoadListView(ListView& list, std::size_t count,
                          std::function<std::unique_ptr<Node>(std::size_t)> makeCell,
                          std::size_t atOnce, std::function<void()> onEnd) {
+  if (count == 0) return;
   // The rows of an earlier filling may still be coming in.
   list.stopTimer(Timer::kDefaultTag);
   list.removeAllItems();
-  if (count == 0) return;
   list.jumpToStart();
   std::size_t next = 0;
   while (next < std::min(atOnce, count)) list.pushItem(makeCell(next++));

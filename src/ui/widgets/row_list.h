@@ -9,7 +9,7 @@
 namespace pemo {
 
 /// Replaces a list's items by `count` cells: the first `atOnce` now, the rest one a frame, and
-/// `onEnd` a frame after the last. A count of 0 empties the list.
+/// `onEnd` a frame after the last. A count of 0 changes nothing.
 void DynamicLoadListView(ListView& list, std::size_t count,
                          std::function<std::unique_ptr<Node>(std::size_t index)> makeCell,
                          std::size_t atOnce = 1, std::function<void()> onEnd = {});

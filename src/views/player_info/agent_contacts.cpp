@@ -43,7 +43,9 @@ void AgentContacts::onWechatEdit(EditEvent event) {
   EditBox& box = wechatBox();
   if (!wechatLimit_.check(box, event)) return;
   const std::string masked = context().tables.shield(box.text()).text;
-  if (event == EditEvent::changed) {
+  if (box.text() == strayWechat_) {
+    wechat_.reset();
+  } else if (event == EditEvent::changed) {
     wechatTyped_ = true;
     wechat_ = masked;
   } else if (event == EditEvent::ended) {
@@ -63,9 +65,14 @@ void AgentContacts::onQqEdit(EditEvent event) {
 void AgentContacts::showWechat(const notify_get_weixin_id_result& reply) {
   shownWechat_ = reply.weixin_id;
   if (wechatTyped_) return;
-  wechat_ = reply.weixin_id;
-  wechatBox().setText(reply.weixin_id);
-  wechatLimit_.remember(reply.weixin_id);
+  showServerWechat();
+  if (!strayWechat_) wechat_ = reply.weixin_id;
+}
+
+void AgentContacts::showServerWechat() {
+  const std::string shown = wechatBox().setText(shownWechat_).text();
+  strayWechat_ = shown == shownWechat_ ? std::nullopt : std::optional(shown);
+  wechatLimit_.remember(shownWechat_);
 }
 
 void AgentContacts::showQq(const notify_get_qq_result& reply) {
@@ -98,8 +105,7 @@ void AgentContacts::onWechatUpdated(const notify_update_weixin_id_result& reply)
     screen_.tipText("微信号修改失败，请检查后重试");
     wechat_.reset();
     wechatTyped_ = false;
-    wechatBox().setText(shownWechat_);
-    wechatLimit_.remember(shownWechat_);
+    showServerWechat();
   }
   onAnswer_(accepted);
 }

@@ -26,6 +26,7 @@ class AgentContacts : public ScreenPart {
   void onQqEdit(EditEvent event);
   void showWechat(const notify_get_weixin_id_result& reply);
   void showQq(const notify_get_qq_result& reply);
+  void showServerWechat();
   void onWechatUpdated(const notify_update_weixin_id_result& reply);
   void onQqUpdated(const notify_update_qq_result& reply);
 
@@ -41,6 +42,9 @@ class AgentContacts : public ScreenPart {
   // What the server holds, shown again after a refused update.
   std::string shownWechat_;
   std::string shownQq_;
+  // What the box shows of a server's id that holds bytes that are no UTF-8. Left as it is, the box
+  // holds no id of the agent's, and nothing is sent for it.
+  std::optional<std::string> strayWechat_;
   // A fetch that answers after the agent has typed leaves the typing alone.
   bool wechatTyped_ = false;
   bool qqTyped_ = false;

@@ -76,6 +76,8 @@ class LayerRank final : public UIBase {
   void drawRows(std::vector<rank_item> rows) {
     auto& list = node<ListView>("ListView_rank");
     const Node& cell = *cell_;
+    list.stopTimer(Timer::kDefaultTag);  // Rows of an earlier answer may still be coming in.
+    list.removeAllItems();
     const std::size_t count = rows.size();
     DynamicLoadListView(
         list, count,

@@ -51,6 +51,21 @@ class GameNames(unittest.TestCase):
         for task in re.findall(r'"在(\S+?)中', read("sandbox/features/activity_hub.cpp")):
             self.assertIn(task, self.names.values())
 
+    def test_each_water_task_names_the_game_that_it_opens(self):
+        # The tree's water tasks go by id, the first being the free water; the list names the
+        # game of each other id.
+        games = re.search(r"kTaskGames\{([^}]*)\}",
+                          read("src/views/activity/fortune_tree/layer_task_water.cpp"))
+        games = [int(game) for game in games.group(1).split(",")]
+        rows = re.search(r"firstWaterTasks\(\) \{(.*?)\n\}", read("sandbox/features/fortune_tree.cpp"),
+                         re.S)
+        tasks = re.findall(r'\{"([^"]+)", k', rows.group(1))
+        self.assertEqual(len(tasks), len(games) - 1)
+        for task_id, task in enumerate(tasks, start=1):
+            if games[task_id]:
+                self.assertEqual(re.match(r"在(\S+?)中", task).group(1), self.names[games[task_id]],
+                                 task_id)
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -230,6 +230,23 @@ TEST_F(AgentProfile, AnOverlongChangeGoesBackToTheFetchThatCameWhileTheBoxWasOpe
   EXPECT_EQ(text("image_weixin/edit"), "pemo_agent01");
 }
 
+TEST_F(AgentProfile, AWechatOfStrayBytesFromTheServerIsSentBackOnlyWhenEdited) {
+  account().saved.set("wechat", std::string("微信\xff"));
+  openProfile();
+  tap("image_weixin/edit");
+  endEdit();
+  tap("btn_close");
+  EXPECT_FALSE(isVisible("layer_player_info_main"));
+  EXPECT_THAT(server().received<req_update_weixin_id>(), IsEmpty());
+  EXPECT_EQ(account().saved.get("wechat", ""), "微信\xff");
+
+  openProfile();
+  fill("image_weixin/edit", "new_agent");
+  endEdit();
+  tap("btn_close");
+  EXPECT_EQ(server().received<req_update_weixin_id>().at(0).new_weixin_id, "new_agent");
+}
+
 TEST_F(AgentProfile, AnEmptiedQqIsSentAndAnEmptiedWechatIsNot) {
   openProfile();
   fill("image_qq/edit", "");
