@@ -3,6 +3,7 @@
 #include "base/num_ex.h"
 #include "protocol/records/hall.h"
 #include "protocol/wire_values.h"
+#include "sandbox/features/rooms.h"
 #include "services/config/public_data.h"
 
 namespace pemo::sandbox {
@@ -194,8 +195,7 @@ bool Bank::confirm(Connection& client) {
   application->receiver->role.bank_money += application->money;
   record(player, *application->receiver, application->money);
   client.sendRoleInfo();
-  if (Connection* other = sandbox_.server.connectionOf(*application->receiver))
-    other->sendRoleInfo();
+  sandbox_.feature<Rooms>().tellRole(*application->receiver);
   return true;
 }
 

@@ -67,6 +67,24 @@ class BooksJourney : public WorldTest {
     tap("Button_close");
     settle();
   }
+  /// Takes the bag's queen card into its game, past the game's tip.
+  void playOnTheQueenCard() {
+    open("LayerActivityQueen");
+    tap("btn_backpack");
+    tap(fmt::format("item_{}", kQueenCard));
+    tap("Button_qr");
+    until([this] { return context().games.isInRoom(); }, 10, "the card's game");
+    settle();
+    tap("Button_1");
+  }
+  /// Closes the card's game and goes back to the hall.
+  void leaveTheCard() {
+    driver().tap("Button_close");
+    settle();
+    tap("Button_qr");
+    until([this] { return !context().games.isInRoom(); }, 3, "the hall");
+    settle();
+  }
   /// Lets the other buyers take the rest of the round, and waits for its draw.
   void drawTheRound() {
     const int round = lottery().roundOf(kFirstRoom);
@@ -101,13 +119,7 @@ TEST_F(BooksJourney, AShareLotteryPrizeWonInATrialRoomIsKeptAfterLeaving) {
 TEST_F(BooksJourney, AShareLotteryPrizeWonOnAChallengeCardLeavesTheCardAlone) {
   holdTheLuckyShare();
   const std::int64_t carried = account().role.money;
-  open("LayerActivityQueen");
-  tap("btn_backpack");
-  tap(fmt::format("item_{}", kQueenCard));
-  tap("Button_qr");
-  until([this] { return context().games.isInRoom(); }, 10, "the card's game");
-  settle();
-  tap("Button_1");
+  playOnTheQueenCard();
   const std::int64_t card = rooms(*this).cardOf(account())->balance;
 
   server().forgetReceived();
@@ -121,12 +133,26 @@ TEST_F(BooksJourney, AShareLotteryPrizeWonOnAChallengeCardLeavesTheCardAlone) {
   EXPECT_LE(table.balance(), card);
   EXPECT_EQ(account().role.money, carried + kFirstPrize);
 
-  driver().tap("Button_close");
-  settle();
-  tap("Button_qr");
-  until([this] { return !context().games.isInRoom(); }, 3, "the hall");
-  settle();
+  leaveTheCard();
   EXPECT_EQ(context().user.getMoney(), carried + kFirstPrize);
+}
+
+TEST_F(BooksJourney, APrizeBankedOnAChallengeCardIsToldOnComingBack) {
+  holdTheLuckyShare();
+  playOnTheQueenCard();
+  const std::int64_t card = rooms(*this).cardOf(account())->balance;
+  account().role.money = INT32_MAX - 1'000;
+  const std::uint64_t banked = account().role.bank_money;
+  const std::int64_t shown = context().user.getMoney();
+  drawTheRound();
+  EXPECT_EQ(account().role.bank_money, banked + kFirstPrize);
+  // The role info, which would put the carried coins in place of the card's, waits.
+  EXPECT_EQ(context().user.getUserData().gifCardAmount_show, card);
+  EXPECT_EQ(context().user.getMoney(), shown);
+
+  leaveTheCard();
+  EXPECT_EQ(context().user.getRoleInfo().bank_money, banked + kFirstPrize);
+  EXPECT_EQ(context().user.getMoney(), INT32_MAX - 1'000);
 }
 
 TEST_F(BooksJourney, APrizePastTheCoinsLimitGoesIntoTheBankAndSaysSo) {
