@@ -2,6 +2,7 @@
 
 #include "base/clock.h"
 #include "games/game_mgr.h"
+#include "protocol/records/bank.h"
 #include "protocol/records/mail.h"
 #include "protocol/records/prize_wheel.h"
 #include "protocol/records/task.h"
@@ -175,6 +176,10 @@ TEST_F(BooksJourney, EveryRefusalSaysOnTheConsoleWhatForWhomAndWhy) {
        "Refused a spin of the wheel for " + who + ": the event is not open"},
       {[this] { context().net.sendSyn(req_help_money_draw{.role_id = account().role.id}); },
        "Refused relief for " + who + ": the coins carried reach the floor"},
+      {[this] { context().net.sendSyn(req_read_email{"99"}); },
+       "Refused reading mail 99 for " + who + ": there is no such mail"},
+      {[this] { context().net.sendSyn(req_bank_save{.money = 0}); },
+       "Refused saving 0 coins for " + who + ": only a positive amount is saved"},
   };
   for (const auto& [send, line] : cases) {
     send();
