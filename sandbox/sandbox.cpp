@@ -31,7 +31,7 @@ std::string Sandbox::nameOf(const std::type_info& type) {
 void Sandbox::poll() {
   constexpr double kSaveSeconds = 1;
   for (const auto& feature : features_) log.guard("sandbox", [&] { feature->tick(); });
-  webJobs.run();
+  webJobs.run(log);
   server.poll();
   if (clock.elapsed() < nextSave_) return;
   nextSave_ = clock.elapsed() + kSaveSeconds;

@@ -3,6 +3,7 @@
 #include "base/num_ex.h"
 #include "protocol/records/hall.h"
 #include "protocol/wire_values.h"
+#include "sandbox/features/rooms.h"
 #include "services/config/public_data.h"
 
 namespace pemo::sandbox {
@@ -37,12 +38,21 @@ Bank::Bank(Sandbox& sandbox) : Feature(sandbox) {
         notify_bank_money_refresh{client.player().role.money, client.player().role.bank_money});
   });
   server.on<req_bank_save>([this](Connection& client, const auto& request) {
-    client.send(notify_bank_save_result{outcome(request.money > 0 && move(client, request.money))});
+    const bool positive = request.money > 0;
+    if (!positive) {
+      sandbox_.refused(client.player(), fmt::format("saving {} coins", request.money),
+                       "only a positive amount is saved");
+    }
+    client.send(notify_bank_save_result{outcome(positive && move(client, request.money))});
   });
   server.on<req_bank_take>([this](Connection& client, const auto& request) {
     const std::int64_t money = NumEx::parseAmount(request.money).value_or(0);
-    client.send(
-        notify_bank_take_result{outcome(money > 0 && fitsWireInt(money) && move(client, -money))});
+    const bool fit = money > 0 && fitsWireInt(money);
+    if (!fit) {
+      sandbox_.refused(client.player(), fmt::format("taking {} coins", request.money),
+                       "the amount is no positive number that the coins can hold");
+    }
+    client.send(notify_bank_take_result{outcome(fit && move(client, -money))});
   });
   server.on<req_bank_transfer_apply>(
       [this](Connection& client, const auto& request) { client.send(apply(client, request)); });
@@ -68,10 +78,14 @@ void Bank::onRoleLogin(Connection& client, bool) { visitOf(client) = {}; }
 
 void Bank::handlePasswords() {
   Server& server = sandbox_.server;
-  server.on<req_set_bank_password>([](Connection& client, const auto& request) {
+  server.on<req_set_bank_password>([this](Connection& client, const auto& request) {
     Account& player = client.player();
     const bool first = !player.bankPassword.isSet();
-    if (first) player.bankPassword = Secret::of(request.password);
+    if (first) {
+      player.bankPassword = Secret::of(request.password);
+    } else {
+      sandbox_.refused(player, "a first bank password", "one is set");
+    }
     player.role.password_state = bank_password_state::is_set;
     client.sendRoleInfo();
     client.send(notify_set_bank_password_result{outcome(first)});
@@ -86,6 +100,9 @@ void Bank::handlePasswords() {
     if (right) {
       password = Secret::of(request.new_password);
       visitOf(client).unlocked = false;
+    } else {
+      sandbox_.refused(client.player(), "a new bank password",
+                       "the old one is wrong, or the new one is not confirmed");
     }
     client.send(notify_reset_bank_password_result{outcome(right)});
   });
@@ -106,9 +123,10 @@ void Bank::handleAgents() {
   server.on<req_return_money_info>([=](Connection& client, const auto&) {
     client.send(notify_return_money_info{std::to_string(rebateOf(client.player()))});
   });
-  server.on<req_get_return_money>([=](Connection& client, const auto&) {
+  server.on<req_get_return_money>([this, rebateOf](Connection& client, const auto&) {
     Account& player = client.player();
     const std::int64_t rebate = rebateOf(player);
+    if (rebate == 0) sandbox_.refused(player, "the agent's rebate", "none is owed");
     player.role.bank_money += rebate;
     player.saved.set("rebate", 0);
     client.sendRoleInfo();
@@ -127,9 +145,14 @@ void Bank::handleAgents() {
 
 common_result Bank::authenticate(Connection& client, std::string_view password) {
   Visit& visit = visitOf(client);
-  if (visit.wrongPasswords >= kTriesBeforeLock) return common_result::common_error;
+  if (visit.wrongPasswords >= kTriesBeforeLock) {
+    sandbox_.refused(client.player(), "the bank password",
+                     fmt::format("{} wrong ones have locked the bank", kTriesBeforeLock));
+    return common_result::common_error;
+  }
   visit.unlocked = client.player().bankPassword.matches(password);
   visit.wrongPasswords = visit.unlocked ? 0 : visit.wrongPasswords + 1;
+  if (!visit.unlocked) sandbox_.refused(client.player(), "the bank password", "it is wrong");
   return outcome(visit.unlocked);
 }
 
@@ -194,8 +217,7 @@ bool Bank::confirm(Connection& client) {
   application->receiver->role.bank_money += application->money;
   record(player, *application->receiver, application->money);
   client.sendRoleInfo();
-  if (Connection* other = sandbox_.server.connectionOf(*application->receiver))
-    other->sendRoleInfo();
+  sandbox_.feature<Rooms>().tellRole(*application->receiver);
   return true;
 }
 

@@ -94,6 +94,7 @@ void Login::login(Connection& client, const req_login& request) {
   }
   if (!account->role.mobile.empty() &&
       account->saved.get(kWrongPasswords, 0) >= kWrongPasswordsBeforeCheck) {
+    sandbox_.refused(*account, "a login", "wrong passwords ask for an SMS check first");
     return client.send(
         nodify_login{common_result::common_error, "为了您的帐号安全，请先进行短信验证"});
   }
@@ -122,20 +123,31 @@ void Login::handleSms() {
   const auto send = [this, &sms](const std::string& username) {
     const Account* account = sandbox_.accounts.byName(username);
     const bool bound = account && !account->role.mobile.empty();
-    if (bound) sms.sendCode(account->role.mobile);
+    if (bound) {
+      sms.sendCode(account->role.mobile);
+    } else {
+      sandbox_.log.print("Refused an SMS code for {}: no account of that name has a phone",
+                         username);
+    }
     return std::pair{bound ? kSuccess : kFailure, bound ? "验证码已发送" : "该帐号未绑定手机"};
   };
   const auto redeem = [this, &sms](const std::string& username, int code) -> Account* {
     Account* account = sandbox_.accounts.byName(username);
-    if (!account || !sms.redeem(account->role.mobile, std::to_string(code))) return nullptr;
+    if (!account || !sms.redeem(account->role.mobile, std::to_string(code))) {
+      sandbox_.log.print("Refused the SMS code {} for {}: it is not the one sent", code, username);
+      return nullptr;
+    }
     account->saved.set(kWrongPasswords, 0);
     return account;
   };
 
   server.on<req_get_send_sms_check_code>([=, this](Connection& client, const auto& request) {
     const Account* account = sandbox_.accounts.byName(request.username);
-    if (!account || !account->password.matches(request.password))
+    if (!account || !account->password.matches(request.password)) {
+      sandbox_.log.print("Refused an SMS check for {}: no account has that name and password",
+                         request.username);
       return client.send(nodify_get_send_sms_check_code{kFailure, kWrongCredentials});
+    }
     const auto [code, message] = send(request.username);
     client.send(nodify_get_send_sms_check_code{code, message});
   });

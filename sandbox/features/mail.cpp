@@ -172,8 +172,11 @@ void Mailbox::tick() {
 void Mailbox::read(Connection& client, const req_read_email& request) {
   Account& player = client.player();
   Box box = boxOf(player);
-  if (std::ranges::find(box.mails, request.email_id, &email::email_id) == box.mails.end())
+  if (std::ranges::find(box.mails, request.email_id, &email::email_id) == box.mails.end()) {
+    sandbox_.refused(player, fmt::format("reading mail {}", request.email_id),
+                     "there is no such mail");
     return client.send(notify_read_email{"-" + request.email_id});
+  }
   if (std::ranges::count(box.read, request.email_id) == 0) box.read.push_back(request.email_id);
   keep(player, box);
   client.send(notify_read_email{request.email_id});

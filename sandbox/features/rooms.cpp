@@ -95,10 +95,9 @@ bool Rooms::pay(Account& player, std::int64_t coins, std::string_view what) {
   const Credit credit = this->credit(player, coins, what);
   if (credit == Credit::refused) return false;
   if (coins == 0) return true;
-  Connection* client = sandbox_.server.connectionOf(player);
-  if (credit == Credit::banked && client && !playsOnOtherCoins(player)) {
-    client->sendRoleInfo();
-  } else if (credit == Credit::carried) {
+  if (credit == Credit::banked) {
+    tellRole(player);
+  } else {
     tellCoins(player);
   }
   return true;
@@ -107,6 +106,14 @@ bool Rooms::pay(Account& player, std::int64_t coins, std::string_view what) {
 void Rooms::tellCoins(Account& player) {
   Connection* client = sandbox_.server.connectionOf(player);
   if (client && !playsOnOtherCoins(player)) client->sendMoney();
+}
+
+void Rooms::tellRole(Account& player) {
+  if (playsOnOtherCoins(player)) {
+    visits_.at(player.role.id).bankChanged = true;
+  } else if (Connection* client = sandbox_.server.connectionOf(player)) {
+    client->sendRoleInfo();
+  }
 }
 
 Rooms::Credit Rooms::credit(Account& player, std::int64_t coins, std::string_view what) {
@@ -241,13 +248,23 @@ void Rooms::leave(Account& player) {
   const double used = trialSecondsUsed(player);
   pastTrialSeconds_[player.role.id] = used;
   const std::optional<Card> card = visits_.at(player.role.id).card;
+  bool bankChanged = visits_.at(player.role.id).bankChanged;
   visits_.erase(player.role.id);
   for (const Listener& listener : leaveListeners_) listener(player, *room);
   // A card that met its target leaves its coins to the player; any other is spent.
-  if (card && card->isMet()) std::ignore = credit(player, card->balance, "a challenge card's win");
-  // The client has been showing play money in place of the carried coins.
+  if (card && card->isMet() &&
+      credit(player, card->balance, "a challenge card's win") == Credit::banked) {
+    bankChanged = true;
+  }
+  // The client has been showing play money in place of the carried coins, and perhaps has not
+  // heard of coins banked meanwhile.
   Connection* client = sandbox_.server.connectionOf(player);
-  if (client && (room->isExperienceRoom() || card)) client->sendMoney();
+  if (!client) return;
+  if (bankChanged) {
+    client->sendRoleInfo();
+  } else if (room->isExperienceRoom() || card) {
+    client->sendMoney();
+  }
 }
 
 void Rooms::announceSeat(Connection& client) const {

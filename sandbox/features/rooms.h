@@ -55,6 +55,10 @@ class Rooms final : public Feature {
   [[nodiscard]] bool pay(Account& player, std::int64_t coins, std::string_view what);
   /// Tells the client its carried coins after a change outside a game, as `pay` does.
   void tellCoins(Account& player);
+  /// Tells the client its role info, with the banked coins, after a change outside a game. One
+  /// that plays on a card or in a trial room hears it when it comes back to the hall, since the
+  /// role info's coins would stand in for those that it plays with.
+  void tellRole(Account& player);
 
   /// Puts a player out as if idle for too long.
   void kick(Account& player);
@@ -87,6 +91,7 @@ class Rooms final : public Feature {
     double activeAt;
     std::int64_t playMoney = kPlayMoney;
     std::optional<Card> card;
+    bool bankChanged = false;  ///< The client is owed its role info when it leaves.
   };
 
   enum class Credit { refused, carried, banked };

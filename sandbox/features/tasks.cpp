@@ -154,6 +154,7 @@ void Tasks::handleSuggestions() {
     sandbox_.checkPair(request.aaa, request.bbb);
     require(request.role_id == client.player().role.id, "{} is another role", request.role_id);
     if (StringEx::trim(request.content).empty()) {
+      sandbox_.refused(client.player(), "a suggestion", "it is empty");
       return client.send(
           nodify_submit_suggest{common_result::common_failed, "请填写您的建议后再提交"});
     }

@@ -2,6 +2,7 @@
 
 #include "base/clock.h"
 #include "games/game_mgr.h"
+#include "protocol/records/bank.h"
 #include "protocol/records/mail.h"
 #include "protocol/records/prize_wheel.h"
 #include "protocol/records/task.h"
@@ -67,6 +68,24 @@ class BooksJourney : public WorldTest {
     tap("Button_close");
     settle();
   }
+  /// Takes the bag's queen card into its game, past the game's tip.
+  void playOnTheQueenCard() {
+    open("LayerActivityQueen");
+    tap("btn_backpack");
+    tap(fmt::format("item_{}", kQueenCard));
+    tap("Button_qr");
+    until([this] { return context().games.isInRoom(); }, 10, "the card's game");
+    settle();
+    tap("Button_1");
+  }
+  /// Closes the card's game and goes back to the hall.
+  void leaveTheCard() {
+    driver().tap("Button_close");
+    settle();
+    tap("Button_qr");
+    until([this] { return !context().games.isInRoom(); }, 3, "the hall");
+    settle();
+  }
   /// Lets the other buyers take the rest of the round, and waits for its draw.
   void drawTheRound() {
     const int round = lottery().roundOf(kFirstRoom);
@@ -101,13 +120,7 @@ TEST_F(BooksJourney, AShareLotteryPrizeWonInATrialRoomIsKeptAfterLeaving) {
 TEST_F(BooksJourney, AShareLotteryPrizeWonOnAChallengeCardLeavesTheCardAlone) {
   holdTheLuckyShare();
   const std::int64_t carried = account().role.money;
-  open("LayerActivityQueen");
-  tap("btn_backpack");
-  tap(fmt::format("item_{}", kQueenCard));
-  tap("Button_qr");
-  until([this] { return context().games.isInRoom(); }, 10, "the card's game");
-  settle();
-  tap("Button_1");
+  playOnTheQueenCard();
   const std::int64_t card = rooms(*this).cardOf(account())->balance;
 
   server().forgetReceived();
@@ -121,12 +134,26 @@ TEST_F(BooksJourney, AShareLotteryPrizeWonOnAChallengeCardLeavesTheCardAlone) {
   EXPECT_LE(table.balance(), card);
   EXPECT_EQ(account().role.money, carried + kFirstPrize);
 
-  driver().tap("Button_close");
-  settle();
-  tap("Button_qr");
-  until([this] { return !context().games.isInRoom(); }, 3, "the hall");
-  settle();
+  leaveTheCard();
   EXPECT_EQ(context().user.getMoney(), carried + kFirstPrize);
+}
+
+TEST_F(BooksJourney, APrizeBankedOnAChallengeCardIsToldOnComingBack) {
+  holdTheLuckyShare();
+  playOnTheQueenCard();
+  const std::int64_t card = rooms(*this).cardOf(account())->balance;
+  account().role.money = INT32_MAX - 1'000;
+  const std::uint64_t banked = account().role.bank_money;
+  const std::int64_t shown = context().user.getMoney();
+  drawTheRound();
+  EXPECT_EQ(account().role.bank_money, banked + kFirstPrize);
+  // The role info, which would put the carried coins in place of the card's, waits.
+  EXPECT_EQ(context().user.getUserData().gifCardAmount_show, card);
+  EXPECT_EQ(context().user.getMoney(), shown);
+
+  leaveTheCard();
+  EXPECT_EQ(context().user.getRoleInfo().bank_money, banked + kFirstPrize);
+  EXPECT_EQ(context().user.getMoney(), INT32_MAX - 1'000);
 }
 
 TEST_F(BooksJourney, APrizePastTheCoinsLimitGoesIntoTheBankAndSaysSo) {
@@ -149,6 +176,10 @@ TEST_F(BooksJourney, EveryRefusalSaysOnTheConsoleWhatForWhomAndWhy) {
        "Refused a spin of the wheel for " + who + ": the event is not open"},
       {[this] { context().net.sendSyn(req_help_money_draw{.role_id = account().role.id}); },
        "Refused relief for " + who + ": the coins carried reach the floor"},
+      {[this] { context().net.sendSyn(req_read_email{"99"}); },
+       "Refused reading mail 99 for " + who + ": there is no such mail"},
+      {[this] { context().net.sendSyn(req_bank_save{.money = 0}); },
+       "Refused saving 0 coins for " + who + ": only a positive amount is saved"},
   };
   for (const auto& [send, line] : cases) {
     send();

@@ -111,6 +111,16 @@ TEST_F(SettingsJourney, AVipBoughtFromTheSignInPageIsAVipEverywhereUntilItRunsOu
 
   // Once its time has run out, the player is no VIP for any of them.
   clock.advance(sandbox::Profile::kVipSeconds);
+  account().role.money = 1'000;
+  open("LayerRelieve");
+  tap("getBtn");
+  EXPECT_EQ(toast(), "恭喜您获得5000金币！");
+  step(2);
+  tap("getBtn");
+  EXPECT_EQ(text("Text_cont"), "您还不是尊享用户，是否成为尊享用户呢？");
+  tap("Button_sure");
+  tap("layer_zxfw/Button_close");
+  tap("layer_relieve/closeBtn");
   open("LayerActivityViptequan");
   EXPECT_EQ(text("txt_dayfinal"), "您的VIP已过期");
   tap("layer_activity_viptequan/button_close");

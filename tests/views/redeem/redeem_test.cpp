@@ -76,6 +76,10 @@ TEST_F(RedeemCode, ACodeThatTheClientHeardFailIsNotUsedUp) {
   sandbox.webJobs.faults.held = false;
   step(1);
   EXPECT_EQ(account().role.bank_money, banked);
+  EXPECT_TRUE(std::ranges::any_of(sandbox.log.history(), [this](const std::string& line) {
+    return line.starts_with(
+        fmt::format("Dropped a web request to /exchange for user {}", account().role.id));
+  }));
 
   redeem(kCode);
   untilVisible("layer_exchange_tips");
