@@ -317,7 +317,9 @@ void Visit::expectNothingLeft(Server server) {
 
 std::vector<Widget*> RandomPlayer::reachable() const {
   Stage& stage = world_.app().stage;
-  const Rect screen = stage.scene().localBox();
+  // The whole frame: a game on a frame of another shape leaves bars, and a page over it may put
+  // its title, close button and all, in one of them.
+  const Rect screen = stage.viewport().frameBox();
   std::vector<Widget*> widgets;
   stage.scene().visitAll([&](Node& node) {
     auto* widget = dynamic_cast<Widget*>(&node);
