@@ -58,9 +58,17 @@ std::vector<UIBase*> othersHeld(World& world, const UIBase* bottom) {
 /// The boxes, tips, toasts and the marquee, which hang outside the layers and come by themselves.
 bool hasOverlays(World& world) {
   const Node& scene = world.app().stage.scene();
+  // The marquee is known by its name alone: it has its z but no tag.
   return scene.childByTag(SceneChildOrder::messageBoxOrder) ||
-         scene.childByTag(SceneChildOrder::tipsMsgFlyOrder) ||
-         scene.childByTag(SceneChildOrder::gameNotice);
+         scene.childByTag(SceneChildOrder::tipsMsgFlyOrder) || scene.childByName("game_notice");
+}
+
+/// Nothing but `base` is open: no other layer of the scene, no global layer and no overlay. A
+/// push that comes in late, such as a catch game or a broadcast, may have opened any of them.
+bool isDownTo(World& world, std::string_view base) {
+  const UIBase* bottom = bottomLayer(world, base);
+  return bottom && othersHeld(world, bottom).empty() && !world.context().globalUi.getCurLayer() &&
+         !hasOverlays(world);
 }
 
 /// Closes every layer above `base`, the global ones and the overlays. False if `base` is not open.
@@ -92,8 +100,7 @@ bool settleDownTo(World& world, std::string_view base) {
   for (int tries = 0; tries < 5; ++tries) {
     if (!closeDownTo(world, base)) return false;
     world.step(1);
-    const UIBase* bottom = bottomLayer(world, base);
-    if (bottom && othersHeld(world, bottom).empty() && !hasOverlays(world)) return true;
+    if (isDownTo(world, base)) return true;
   }
   return false;
 }
@@ -310,7 +317,9 @@ void Visit::expectNothingLeft(Server server) {
 
 std::vector<Widget*> RandomPlayer::reachable() const {
   Stage& stage = world_.app().stage;
-  const Rect screen = stage.scene().localBox();
+  // The whole frame: a game on a frame of another shape leaves bars, and a page over it may put
+  // its title, close button and all, in one of them.
+  const Rect screen = stage.viewport().frameBox();
   std::vector<Widget*> widgets;
   stage.scene().visitAll([&](Node& node) {
     auto* widget = dynamic_cast<Widget*>(&node);
