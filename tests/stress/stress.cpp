@@ -58,9 +58,9 @@ std::vector<UIBase*> othersHeld(World& world, const UIBase* bottom) {
 /// The boxes, tips, toasts and the marquee, which hang outside the layers and come by themselves.
 bool hasOverlays(World& world) {
   const Node& scene = world.app().stage.scene();
-  // The marquee is known by its name alone: it has its z but no tag.
   return scene.childByTag(SceneChildOrder::messageBoxOrder) ||
-         scene.childByTag(SceneChildOrder::tipsMsgFlyOrder) || scene.childByName("game_notice");
+         scene.childByTag(SceneChildOrder::tipsMsgFlyOrder) ||
+         scene.childByTag(SceneChildOrder::gameNotice);
 }
 
 /// Nothing but `base` is open: no other layer of the scene, no global layer and no overlay. A
