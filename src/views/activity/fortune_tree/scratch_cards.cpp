@@ -106,6 +106,8 @@ void ScratchCards::countdown(int card, Node& face) {
   auto left = DayCountdown::of(cards_[card - 1].content);
   text.setText(clockText(left));
   screen_.startTimer(timerOf(card), 1, [this, card, left, &text]() mutable {
+    // A reply has since changed the card; the redraw that shows it starts what it needs.
+    if (cards_[card - 1].state != WAIT_COUNTDOWN) return Tick::stop;
     left.tick();
     if (!left.isOver()) {
       text.setText(clockText(left));
@@ -135,8 +137,11 @@ void ScratchCards::onOpened(const notify_dragon_fortune_open_guaguacard& reply) 
   }
   // Opened: from this frame on, not only once the scratching has started to show.
   button(card).as<Widget>().setTouchable(false);
-  const Cards cards = formatScratchInfo(reply.card_state);
-  const int prize = cards[card - 1].content;
+  // The list as it now stands, for whatever redraws it next: another card's scratching that ends
+  // meanwhile must not bring back a card of an older list.
+  cards_ = formatScratchInfo(reply.card_state);
+  const int prize = cards_[card - 1].content;
+  cards_[card - 1].state = DONE_OPEN;
 
   Node& panel = node("Node_panel_scratch");
   auto& scratch =
@@ -153,11 +158,9 @@ void ScratchCards::onOpened(const notify_dragon_fortune_open_guaguacard& reply) 
     button(card).as<Widget>().setTouchable(false);
     drawFace(card);
   });
-  scratch.play("scratch_anim", [this, &scratch, reply, cards, card, prize] {
-    scratch.after(0, [this, &scratch, reply, cards, card, prize] {
-      Cards opened = cards;
-      opened[card - 1].state = DONE_OPEN;
-      initScratch(opened);
+  scratch.play("scratch_anim", [this, &scratch, reply, prize] {
+    scratch.after(0, [this, &scratch, reply, prize] {
+      initScratch(cards_);
       scratched(reply, prize);
       scratch.after(0.05f, [&scratch] { scratch.removeFromParent(); });
     });

@@ -1,6 +1,7 @@
 #include "engine/clips/clip_player.h"
 #include "engine/input_router.h"
 #include "engine/widgets/label.h"
+#include "protocol/records/login.h"
 #include "sandbox/features/fortune_tree.h"
 #include "tests/support/world_test.h"
 #include "ui/ui_mgr.h"
@@ -115,6 +116,55 @@ TEST_F(TreeScratchCards, ACardTouchedAsItsReplyComesOpensOnce) {
   step(2);
   EXPECT_THAT(server().received<req_dragon_fortune_open_guaguacard>(), testing::SizeIs(1));
   EXPECT_EQ(toast(), "恭喜您成功获得120G水滴！");
+}
+
+TEST_F(TreeScratchCards, ACardOpenedWhileAnotherIsScratchedStaysOpened) {
+  openWith({.card1state = 1, .card2state = 1, .card3state = 4});
+  // Each reply is the list as it stands once that card is open.
+  server().replace<req_dragon_fortune_open_guaguacard>(
+      [](sandbox::Connection& client, const req_dragon_fortune_open_guaguacard& request) {
+        const bool both = request.cardid == 2;
+        client.send(
+            notify_dragon_fortune_open_guaguacard{.card_state = {.card1state = 3,
+                                                                 .card2state = both ? 3 : 1,
+                                                                 .card3state = 4,
+                                                                 .card1content = 120,
+                                                                 .card2content = both ? 5000 : 0},
+                                                  .left_water_count = 1370,
+                                                  .result = 1});
+      });
+  driver().tap("btn_scratch1");
+  until([&] { return isScratching(); }, 2, "the first reply");
+  driver().tap("btn_scratch2");
+  // The first card's scratching ends while the second's plays.
+  until([&] { return toast() == "恭喜您成功获得120G水滴！"; }, 2, "the first prize");
+  EXPECT_FALSE(driver().find("btn_scratch2")->as<Widget>().isTouchable());
+  EXPECT_FALSE(isVisible("content_node2/scratch_wait_cover"));
+  driver().tap("btn_scratch2");
+  until([&] { return toast() == "恭喜您成功获得5000金币，请查收邮件！"; }, 2, "the second prize");
+  EXPECT_THAT(server().received<req_dragon_fortune_open_guaguacard>(), testing::SizeIs(2));
+  EXPECT_EQ(text("content_node2/scratch_coin_num"), "5000");
+}
+
+TEST_F(TreeScratchCards, AnOpeningLostWithTheLineMayBeTriedAgain) {
+  openWith({.card1state = 1, .card2state = 4, .card3state = 4});
+  server().replaceWithSilence<req_dragon_fortune_open_guaguacard>();
+  tap("btn_scratch1");
+  const std::size_t logins = server().received<req_role_login_with_ip>().size();
+  server().dropConnections();
+  until([&] { return server().received<req_role_login_with_ip>().size() > logins; }, 5,
+        "the reconnect");
+  settle();
+  // The hall offers its red packet again with the line.
+  context().ui.closeLayerByName("layer_redpack", uiac::none);
+  settle();
+  server().replace<req_dragon_fortune_open_guaguacard>(notify_dragon_fortune_open_guaguacard{
+      .card_state = {.card1state = 3, .card2state = 4, .card3state = 4, .card1content = 120},
+      .left_water_count = 1370,
+      .result = 1});
+  tap("btn_scratch1");
+  until([&] { return toast() == "恭喜您成功获得120G水滴！"; }, 3, "the prize");
+  EXPECT_THAT(server().received<req_dragon_fortune_open_guaguacard>(), testing::SizeIs(2));
 }
 
 TEST_F(TreeScratchCards, NoCountdownTicksOnceThePageCloses) {
