@@ -116,10 +116,7 @@ class LayerFortuneTreeMain final : public UIBase {
     cards_.emplace(*this, [this](int prize, int left) { onScratchedWater(prize, left); });
   }
 
-  void viewEnterAniDone() override {
-    askedForInfo_ = true;
-    net().sendSyn(req_dragon_fortune_info{}, this, &LayerFortuneTreeMain::onInfo, Busy::yes);
-  }
+  void viewEnterAniDone() override { askForInfo(); }
 
   void viewExit() override {
     cards_->stopCountdowns();
@@ -128,6 +125,11 @@ class LayerFortuneTreeMain final : public UIBase {
 
  private:
   // The server's state.
+
+  void askForInfo() {
+    askedForInfo_ = true;
+    net().sendSyn(req_dragon_fortune_info{}, this, &LayerFortuneTreeMain::onInfo, Busy::yes);
+  }
 
   void onInfo(const notify_dragon_fortune_info& info) {
     // Another's reply would draw the tree afresh under a grow-up, which would then never end.
@@ -263,6 +265,8 @@ class LayerFortuneTreeMain final : public UIBase {
   bool isWaiting() const { return addWaterCount_ > 0 || addFertilizerCount_ > 0; }
 
   void rearm() {
+    // The state asked for at opening never came: without it the page has nothing to offer.
+    if (askedForInfo_) return askForInfo();
     if (!isWaiting()) return;
     const std::span<const char* const> disabled =
         addWaterCount_ > 0 ? std::span<const char* const>(kWaterButtons) : kFertilizerButtons;

@@ -195,6 +195,24 @@ TEST_F(TreeMainPage, AWateringLostWithTheLineIsOfferedAgain) {
   EXPECT_TRUE(touchable("btn_add_water"));
 }
 
+TEST_F(TreeMainPage, AStateLostWithTheLineAtOpeningIsAskedForAgain) {
+  tree() = {.level = 2, .watered = 0, .water = 500, .fertiliser = 2};
+  server().faults.muted = true;  // The state is sent, and lost with the line.
+  openTree();
+  EXPECT_FALSE(touchable("btn_add_water") && text("Txt_water") == "500G");
+  const std::size_t logins = server().received<req_role_login_with_ip>().size();
+  server().faults.muted = false;
+  server().dropConnections();
+  until([&] { return server().received<req_role_login_with_ip>().size() > logins; }, 5,
+        "the reconnect");
+  settle();
+  // The hall offers its red packet again with the line.
+  context().ui.closeLayerByName("layer_redpack", uiac::none);
+  settle();
+  EXPECT_EQ(text("Txt_water"), "500G");
+  EXPECT_TRUE(touchable("btn_add_water"));
+}
+
 TEST_F(TreeMainPage, ARefusalForgetsWhatWasPending) {
   tree() = {.level = 2, .watered = 0, .water = 500, .fertiliser = 2};
   server().replace<req_dragon_fortune_fertilize_watering>(
