@@ -32,6 +32,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Filled{"LayerMailInfo", "layer_mail/Text_title_content", ""},
                     Filled{"LayerPlayerOtherInfo", "layer_player_info_other/text_id", "0"},
                     Filled{"LayerShopAgent", "layer_shop_agent/text_id", "0"},
+                    Filled{"shop_agent_card", "layer_player_info_other/show_weixin", ""},
                     Filled{"LayerChristmasYearResult", "Panel_landscape/moneyTxt", "0"},
                     Filled{"LayerChristmasYearResult", "Panel_landscape/rank_1/Text_cell_name", ""},
                     Filled{"layerFortuneTreeAlert", "layer_fortunetree_alert/txt_content", ""},

@@ -23,6 +23,17 @@ class Boot : public WorldTest {
 
   std::string hallVersion() { return app().store.getString("local_small_version"); }
 
+  Rect worldBox(std::string_view path) {
+    const Node* node = driver().find(path);
+    require(node != nullptr, "no {}", path);
+    return node->toWorld().bounds(node->localBox());
+  }
+
+  static bool holds(const Rect& outer, const Rect& inner) {
+    return outer.contains({inner.x + 0.5f, inner.y + 0.5f}) &&
+           outer.contains({inner.right() - 0.5f, inner.top() - 0.5f});
+  }
+
   std::string edited(std::string_view resource, std::string_view from, std::string_view to) {
     std::string content = sandbox.files.read(resource).value();
     return content.replace(content.find(from), from.size(), to);
@@ -182,15 +193,6 @@ TEST_F(Boot, TheDevelopmentBuildAsksBeforeItUpdates) {
 }
 
 TEST_F(Boot, TheUpdatePanelHoldsTheOfferAndKeepsClearOfTheLogo) {
-  const auto worldBox = [this](std::string_view path) {
-    const Node* node = driver().find(path);
-    require(node != nullptr, "no {}", path);
-    return node->toWorld().bounds(node->localBox());
-  };
-  const auto holds = [](const Rect& outer, const Rect& inner) {
-    return outer.contains({inner.x + 0.5f, inner.y + 0.5f}) &&
-           outer.contains({inner.right() - 0.5f, inner.top() - 0.5f});
-  };
   mirror.publish("", "9", {{"res/new", "x"}});
   options.profile = Profile::desktop;
   for (const Size frame : {Size{1334, 750}, Size{1024, 768}, Size{2340, 1080}}) {
@@ -212,6 +214,20 @@ TEST_F(Boot, TheUpdatePanelHoldsTheOfferAndKeepsClearOfTheLogo) {
   tap("Button_sure");
   EXPECT_EQ(text("tip"), "需要更新：1KB");
   EXPECT_LT(worldBox("Image_update").height, offered - 50);
+}
+
+TEST_F(Boot, TheOldAppsPanelKeepsClearOfTheLogo) {
+  config.set("appVersion_android", 1000);
+  for (const Size frame : {Size{1334, 750}, Size{1024, 768}, Size{2340, 1080}}) {
+    options.frame = frame;
+    launch();
+    step(3);
+    const Rect panel = worldBox("layer_update_tips/Image_bg");
+    const Rect logo = worldBox("logo");
+    EXPECT_FALSE(panel.intersects(logo)) << frame.width;
+    EXPECT_FALSE(worldBox("layer_update_tips/title_plaque").intersects(logo)) << frame.width;
+    EXPECT_TRUE(holds(panel, worldBox("layer_update_tips/Button_sure"))) << frame.width;
+  }
 }
 
 class GameDownload : public Boot {

@@ -1,5 +1,6 @@
 #include "sandbox/features/shop.h"
 
+#include "engine/widgets/label.h"
 #include "engine/widgets/scroll_view.h"
 #include "platform/input.h"
 #include "tests/scenes/scene.h"
@@ -41,7 +42,16 @@ Scenes shopScenes() {
          world.toHall();
          world.tap("btn_shop");
          shoot("agents");
-         tapIn(world, "agent", 2, "btn_add");
+         // An agent who gives every contact, so that the card shows each of its lines filled.
+         Node* agent = world.driver().find("Panel_1")->visitAll([](Node& node) {
+           const auto* name =
+               node.name() == "agent" ? dynamic_cast<Label*>(node.getNode("Text_dl")) : nullptr;
+           return name && name->text() == "金牌代理小米";
+         });
+         require(agent != nullptr, "the shop shows no card of the agent");
+         Node& button = agent->findNode("btn_add");
+         world.driver().tapAt(button.toWorld(button.size().centre()));
+         world.settle();
          shoot("card");
        }},
       {"shop_agent",
