@@ -42,7 +42,7 @@ class LayerActivityFllmMain final : public UIBase {
       Node& holder = node(fmt::format("redPacket{}", i));
       packets_[i - 1] = &holder.add<ClipPlayer>(kPacketClip);
       packets_[i - 1]->play("animation1_1_idle", Loop::yes);
-      auto& touch = holder.add<Widget>();
+      auto& touch = holder.add<Button>();  // Invisible: the packet shows through.
       touch.setName("packet_touch");
       touch.setSize(kPacketTouch);
       touch.setAnchor({0.5f, 0.5f}).setPosition(kPacketTouchAt);
