@@ -152,6 +152,10 @@ UIBase* LayerMgr::getCurLayer() const {
   return newest == layers_.rend() ? nullptr : newest->get();
 }
 
+bool LayerMgr::holds(const UIBase& layer) const {
+  return std::ranges::any_of(layers_, [&](const auto& listed) { return listed.get() == &layer; });
+}
+
 UIBase* LayerMgr::getLayerByName(std::string_view name) const {
   const auto newest = std::find_if(layers_.rbegin(), layers_.rend(), [name](const auto& layer) {
     return layer && layer->layerName() == name;

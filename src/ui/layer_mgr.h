@@ -68,6 +68,8 @@ class LayerMgr {
 
   UIBase* getCurLayer() const;
   UIBase* getLayerByName(std::string_view name) const;
+  /// Whether the layer is open here: one that is closing, or was never opened here, is not.
+  bool holds(const UIBase& layer) const;
   int getTopLayerZorder() const;
   const UI& registry() const { return registry_; }
 

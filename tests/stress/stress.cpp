@@ -44,13 +44,13 @@ const UIBase* bottomLayer(World& world, std::string_view name) {
 }
 
 /// The layers of the scene other than `bottom` that the manager holds: a part of the scene that it
-/// does not hold is left to its owner.
+/// does not hold is left to its owner, and one in its closing animation goes by itself.
 std::vector<UIBase*> othersHeld(World& world, const UIBase* bottom) {
   const UIMgr& ui = world.context().ui;
   std::vector<UIBase*> layers;
   for (Node* node : ui.getCurScene().children()) {
     auto* layer = dynamic_cast<UIBase*>(node);
-    if (layer && layer != bottom && ui.getLayerByName(layer->layerName())) layers.push_back(layer);
+    if (layer && layer != bottom && ui.holds(*layer)) layers.push_back(layer);
   }
   return layers;
 }
