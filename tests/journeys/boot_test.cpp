@@ -1,3 +1,5 @@
+#include <array>
+
 #include "engine/widgets/sprite.h"
 #include "sandbox/features/config_service.h"
 #include "sandbox/features/mirror.h"
@@ -16,6 +18,9 @@ using testing::ElementsAre;
 
 class Boot : public WorldTest {
  protected:
+  /// The frames that players have most: 16:9, 4:3 and a wide phone.
+  static constexpr std::array kFrames{Size{1334, 750}, Size{1024, 768}, Size{2340, 1080}};
+
   void boot() {
     launch();
     toLogin();
@@ -195,7 +200,7 @@ TEST_F(Boot, TheDevelopmentBuildAsksBeforeItUpdates) {
 TEST_F(Boot, TheUpdatePanelHoldsTheOfferAndKeepsClearOfTheLogo) {
   mirror.publish("", "9", {{"res/new", "x"}});
   options.profile = Profile::desktop;
-  for (const Size frame : {Size{1334, 750}, Size{1024, 768}, Size{2340, 1080}}) {
+  for (const Size frame : kFrames) {
     options.frame = frame;
     launch();
     step(3);
@@ -218,7 +223,7 @@ TEST_F(Boot, TheUpdatePanelHoldsTheOfferAndKeepsClearOfTheLogo) {
 
 TEST_F(Boot, TheOldAppsPanelKeepsClearOfTheLogo) {
   config.set("appVersion_android", 1000);
-  for (const Size frame : {Size{1334, 750}, Size{1024, 768}, Size{2340, 1080}}) {
+  for (const Size frame : kFrames) {
     options.frame = frame;
     launch();
     step(3);

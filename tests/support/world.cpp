@@ -2,6 +2,7 @@
 
 #include "base/error.h"
 #include "base/utf8.h"
+#include "protocol/records/login.h"
 #include "sandbox/features/config_service.h"
 #include "services/network/net_mgr.h"
 #include "services/session/sign_in.h"
@@ -68,6 +69,16 @@ void World::toHall() {
   UIMgr& ui = context().ui;
   while (ui.getCurLayer() && ui.getCurLayer()->layerName() != "layer_hall_main")
     ui.closeLayer(uiac::none);
+  settle();
+}
+
+void World::reconnect() {
+  const std::size_t logins = server().received<req_role_login_with_ip>().size();
+  server().dropConnections();
+  until([&] { return server().received<req_role_login_with_ip>().size() > logins; }, 5,
+        "the reconnect");
+  settle();
+  context().ui.closeLayerByName("layer_redpack", uiac::none);
   settle();
 }
 

@@ -31,6 +31,9 @@ class World {
               std::string_view password = sandbox::Accounts::kReadyPassword);
   /// Signs in as the ready account and closes the pop-ups that greet it.
   void toHall();
+  /// Drops the line, waits until the client has signed in again and closes the red packet that
+  /// the hall offers with the new line.
+  void reconnect();
 
   Driver& driver() { return *driver_; }
   App& app() { return driver_->app(); }

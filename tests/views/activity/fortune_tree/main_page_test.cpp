@@ -174,20 +174,13 @@ TEST_F(TreeMainPage, AWateringLostWithTheLineIsOfferedAgain) {
   server().replaceWithSilence<req_dragon_fortune_fertilize_watering>();
   tap("btn_add_water");
   EXPECT_FALSE(touchable("btn_add_water_all"));
-  const std::size_t logins = server().received<req_role_login_with_ip>().size();
-  server().dropConnections();
-  until([&] { return server().received<req_role_login_with_ip>().size() > logins; }, 5,
-        "the reconnect");
-  settle();
+  reconnect();
   EXPECT_TRUE(touchable("btn_add_water"));
   EXPECT_TRUE(touchable("btn_add_water_all"));
   EXPECT_THAT(wateringCounts(), ElementsAre(100)) << "nothing goes out again by itself";
 
   server().replace<req_dragon_fortune_fertilize_watering>(notify_dragon_fortune_fertilize_watering{
       .left_water_count = 400, .tree_level = 2, .watering_count = 100, .result = 1});
-  // The hall offers its red packet again with the line.
-  context().ui.closeLayerByName("layer_redpack", uiac::none);
-  settle();
   tap("btn_add_water_all");
   step(2);
   EXPECT_THAT(wateringCounts(), ElementsAre(100, 500));
@@ -200,15 +193,8 @@ TEST_F(TreeMainPage, AStateLostWithTheLineAtOpeningIsAskedForAgain) {
   server().faults.muted = true;  // The state is sent, and lost with the line.
   openTree();
   EXPECT_FALSE(touchable("btn_add_water") && text("Txt_water") == "500G");
-  const std::size_t logins = server().received<req_role_login_with_ip>().size();
   server().faults.muted = false;
-  server().dropConnections();
-  until([&] { return server().received<req_role_login_with_ip>().size() > logins; }, 5,
-        "the reconnect");
-  settle();
-  // The hall offers its red packet again with the line.
-  context().ui.closeLayerByName("layer_redpack", uiac::none);
-  settle();
+  reconnect();
   EXPECT_EQ(text("Txt_water"), "500G");
   EXPECT_TRUE(touchable("btn_add_water"));
 }

@@ -150,14 +150,7 @@ TEST_F(TreeScratchCards, AnOpeningLostWithTheLineMayBeTriedAgain) {
   openWith({.card1state = 1, .card2state = 4, .card3state = 4});
   server().replaceWithSilence<req_dragon_fortune_open_guaguacard>();
   tap("btn_scratch1");
-  const std::size_t logins = server().received<req_role_login_with_ip>().size();
-  server().dropConnections();
-  until([&] { return server().received<req_role_login_with_ip>().size() > logins; }, 5,
-        "the reconnect");
-  settle();
-  // The hall offers its red packet again with the line.
-  context().ui.closeLayerByName("layer_redpack", uiac::none);
-  settle();
+  reconnect();
   server().replace<req_dragon_fortune_open_guaguacard>(notify_dragon_fortune_open_guaguacard{
       .card_state = {.card1state = 3, .card2state = 4, .card3state = 4, .card1content = 120},
       .left_water_count = 1370,
