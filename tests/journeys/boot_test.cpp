@@ -26,6 +26,24 @@ class Boot : public WorldTest {
     toLogin();
   }
 
+  /// At each of the frames, a launch shows `panel` and its title clear of the logo, and `parts`
+  /// inside the panel.
+  void expectPanelsClearOfTheLogo(std::string_view panel, std::string_view title,
+                                  std::initializer_list<std::string_view> parts) {
+    for (const Size frame : kFrames) {
+      options.frame = frame;
+      launch();
+      step(3);
+      const Rect box = worldBox(panel);
+      const Rect logo = worldBox("logo");
+      EXPECT_FALSE(box.intersects(logo)) << panel << " at " << frame.width;
+      EXPECT_FALSE(worldBox(title).intersects(logo)) << title << " at " << frame.width;
+      for (const std::string_view part : parts) {
+        EXPECT_TRUE(holds(box, worldBox(part))) << part << " at " << frame.width;
+      }
+    }
+  }
+
   std::string hallVersion() { return app().store.getString("local_small_version"); }
 
   Rect worldBox(std::string_view path) {
@@ -200,18 +218,8 @@ TEST_F(Boot, TheDevelopmentBuildAsksBeforeItUpdates) {
 TEST_F(Boot, TheUpdatePanelHoldsTheOfferAndKeepsClearOfTheLogo) {
   mirror.publish("", "9", {{"res/new", "x"}});
   options.profile = Profile::desktop;
-  for (const Size frame : kFrames) {
-    options.frame = frame;
-    launch();
-    step(3);
-    const Rect panel = worldBox("Image_update");
-    const Rect logo = worldBox("logo");
-    EXPECT_FALSE(panel.intersects(logo)) << frame.width;
-    EXPECT_FALSE(worldBox("Image_update/title_plaque").intersects(logo)) << frame.width;
-    for (const char* part : {"tip", "loadingBg", "Button_skip", "Button_sure"}) {
-      EXPECT_TRUE(holds(panel, worldBox(part))) << part << " at " << frame.width;
-    }
-  }
+  expectPanelsClearOfTheLogo("Image_update", "Image_update/title_plaque",
+                             {"tip", "loadingBg", "Button_skip", "Button_sure"});
   // The download gives back the buttons' row.
   const float offered = worldBox("Image_update").height;
   mirror.spoil("res/new", Mirror::Fault::silent);
@@ -223,16 +231,8 @@ TEST_F(Boot, TheUpdatePanelHoldsTheOfferAndKeepsClearOfTheLogo) {
 
 TEST_F(Boot, TheOldAppsPanelKeepsClearOfTheLogo) {
   config.set("appVersion_android", 1000);
-  for (const Size frame : kFrames) {
-    options.frame = frame;
-    launch();
-    step(3);
-    const Rect panel = worldBox("layer_update_tips/Image_bg");
-    const Rect logo = worldBox("logo");
-    EXPECT_FALSE(panel.intersects(logo)) << frame.width;
-    EXPECT_FALSE(worldBox("layer_update_tips/title_plaque").intersects(logo)) << frame.width;
-    EXPECT_TRUE(holds(panel, worldBox("layer_update_tips/Button_sure"))) << frame.width;
-  }
+  expectPanelsClearOfTheLogo("layer_update_tips/Image_bg", "layer_update_tips/title_plaque",
+                             {"layer_update_tips/Button_sure"});
 }
 
 class GameDownload : public Boot {
