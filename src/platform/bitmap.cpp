@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include <SDL2/SDL_image.h>
+#include <SDL2/SDL_thread.h>
 
 namespace pemo {
 namespace {
@@ -65,11 +66,18 @@ std::optional<Size> readImageSize(const std::filesystem::path& file) {
 
 std::optional<Bitmap> readImage(const std::filesystem::path& file) {
   if (!readImageSize(file)) return std::nullopt;
+  // Once, before any thread decodes: the library would otherwise set itself up on first use, on
+  // whichever threads get there together.
+  [[maybe_unused]] static const int formats = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
   const Surface decoded(IMG_Load(file.c_str()), SDL_FreeSurface);
   if (!decoded) return std::nullopt;
-  const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0),
-                     SDL_FreeSurface);
-  if (!rgba) return std::nullopt;
+  // A picture with an alpha channel mostly decodes in our own order already.
+  Surface converted(nullptr, SDL_FreeSurface);
+  if (decoded->format->format != SDL_PIXELFORMAT_RGBA32) {
+    converted.reset(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!converted) return std::nullopt;
+  }
+  const SDL_Surface* rgba = converted ? converted.get() : decoded.get();
 
   Bitmap bitmap;
   bitmap.width = rgba->w;
@@ -78,6 +86,8 @@ std::optional<Bitmap> readImage(const std::filesystem::path& file) {
   bitmap.pixels.assign(first, first + rgba->w * rgba->h);
   return bitmap;
 }
+
+void endDecodingThread() { SDL_TLSCleanup(); }
 
 bool writePng(const std::filesystem::path& file, const Bitmap& bitmap) {
   constexpr int kBitsPerPixel = 32;

@@ -27,6 +27,9 @@ struct Bitmap {
 std::optional<Size> readImageSize(const std::filesystem::path& file);
 /// Decodes a PNG or JPEG file. Alpha is straight, here and in `writePng`.
 std::optional<Bitmap> readImage(const std::filesystem::path& file);
+/// Frees what decoding keeps for the thread that it ran on (its last error): a thread of our own
+/// that has decoded calls it before it ends.
+void endDecodingThread();
 /// Creates the file's directory if need be.
 [[nodiscard]] bool writePng(const std::filesystem::path& file, const Bitmap& bitmap);
 

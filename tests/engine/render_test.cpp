@@ -1,3 +1,8 @@
+#include <atomic>
+#include <numeric>
+#include <thread>
+
+#include "engine/render/picture_decoder.h"
 #include "engine/render/pictures.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
@@ -203,6 +208,60 @@ TEST_F(RenderTest, WarmPicturesStayLoadedUnseenUntilTheirOwnerGoes) {
   owner.removeFromParent();
   idle();
   EXPECT_EQ(renderer.textureBytes(), 0);
+}
+
+TEST_F(RenderTest, TheFirstFrameShowsEveryLargePictureAndTellsOfABrokenOneOnce) {
+  const TempDir dir;
+  constexpr std::array kColours{kRed, kBlue, Color{0, 255, 0}, kWhite, Color{255, 255, 0}};
+  for (std::size_t i = 0; i < kColours.size(); ++i) {
+    const auto file = dir.path() / fmt::format("{}.png", i);
+    ASSERT_TRUE(writePng(file, Bitmap(300, 300, kColours[i])));
+    auto& sprite = scene().add<Sprite>(Pictures::fromFile(file));
+    sprite.setSize({30, 30}).setPosition({20 + 40.0f * i, 50});
+  }
+  // A file whose header is whole and whose pixels are cut off.
+  const auto cut = dir.path() / "cut.png";
+  std::filesystem::copy_file(dir.path() / "0.png", cut);
+  std::filesystem::resize_file(cut, 100);
+  scene().add<Sprite>(Pictures::fromFile(cut)).setSize({30, 30}).setPosition({100, 15});
+
+  shoot();
+  for (std::size_t i = 0; i < kColours.size(); ++i) {
+    EXPECT_THAT(at(20 + 40 * i, 50), Is(kColours[i])) << i;
+  }
+  shoot();
+  EXPECT_THAT(log.errors(), testing::ElementsAre(testing::HasSubstr("cut.png")));
+  log.clearFaults();
+}
+
+TEST(DecodeInOrderTest, TakesEveryResultInOrderAndDecodesFewAhead) {
+  constexpr std::size_t kCount = 24;
+  constexpr std::size_t kThreads = 3;
+  std::atomic<std::size_t> started = 0;
+  std::atomic<std::size_t> mostAhead = 0;
+  std::atomic<std::size_t> taken = 0;
+  std::vector<std::size_t> order;
+  decodeInOrder(
+      kCount, kThreads,
+      [&](std::size_t index) -> std::optional<Bitmap> {
+        const std::size_t ahead = ++started - taken;
+        mostAhead = std::max<std::size_t>(mostAhead, ahead);
+        // The earlier ones take longest, so that later ones finish first.
+        std::this_thread::sleep_for(std::chrono::microseconds((kCount - index) * 200));
+        if (index % 5 == 0) return std::nullopt;
+        return Bitmap(1, 1, Color{static_cast<std::uint8_t>(index), 0, 0});
+      },
+      [&](std::size_t index, std::optional<Bitmap> bitmap) {
+        taken = index + 1;
+        order.push_back(index);
+        EXPECT_EQ(bitmap.has_value(), index % 5 != 0);
+        if (bitmap) EXPECT_EQ(bitmap->at(0, 0).r, index);
+      });
+  std::vector<std::size_t> expected(kCount);
+  std::iota(expected.begin(), expected.end(), 0);
+  EXPECT_EQ(order, expected);
+  // One more than the threads at most: the count of those taken is a step behind here.
+  EXPECT_LE(mostAhead, kThreads + 1);
 }
 
 TEST(WindowTest, UprightShowsAPortraitGameTheRightWayUp) {

@@ -1,6 +1,9 @@
 #include "engine/render/picture_decoder.h"
 
 #include <algorithm>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 #include "engine/render/picture_source.h"
 #include "engine/render/pixel_ops.h"
@@ -10,6 +13,7 @@ namespace {
 
 std::vector<Bitmap> decode(const std::filesystem::path& file, int count, bool atDesignSize) {
   auto whole = readImage(file);
+  endDecodingThread();
   if (!whole) return {};
   premultiply(*whole);
   std::vector<Bitmap> levels;
@@ -42,6 +46,63 @@ std::optional<PictureDecoder::Decoded> PictureDecoder::poll() {
                           next.atDesignSize);
   }
   return decoded;
+}
+
+void decodeInOrder(std::size_t count, std::size_t threads,
+                   const std::function<std::optional<Bitmap>(std::size_t)>& decode,
+                   const std::function<void(std::size_t, std::optional<Bitmap>)>& take) {
+  threads = std::clamp<std::size_t>(threads, 1, count);
+  if (threads == 1) {
+    for (std::size_t index = 0; index < count; ++index) take(index, decode(index));
+    return;
+  }
+  std::vector<std::optional<Bitmap>> results(count);
+  std::vector<bool> ready(count);
+  std::size_t next = 0;
+  std::size_t taken = 0;
+  std::mutex mutex;
+  std::condition_variable changed;
+
+  const auto work = [&] {
+    std::unique_lock lock(mutex);
+    while (true) {
+      changed.wait(lock, [&] { return next == count || next < taken + threads; });
+      if (next == count) break;
+      const std::size_t index = next++;
+      lock.unlock();
+      auto result = decode(index);
+      lock.lock();
+      results[index] = std::move(result);
+      ready[index] = true;
+      changed.notify_all();
+    }
+    lock.unlock();
+    endDecodingThread();
+  };
+  std::vector<std::jthread> workers;
+  for (std::size_t i = 0; i < threads; ++i) workers.emplace_back(work);
+
+  try {
+    for (std::size_t index = 0; index < count; ++index) {
+      std::optional<Bitmap> result;
+      {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return ready[index]; });
+        result = std::move(results[index]);
+        taken = index + 1;
+      }
+      changed.notify_all();
+      take(index, std::move(result));
+    }
+  } catch (...) {
+    // The workers stop after the picture in hand, so that they can be joined.
+    {
+      const std::lock_guard lock(mutex);
+      next = count;
+    }
+    changed.notify_all();
+    throw;
+  }
 }
 
 }  // namespace pemo

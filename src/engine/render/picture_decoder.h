@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <future>
 #include <optional>
 #include <vector>
@@ -36,5 +37,12 @@ class PictureDecoder {
   std::deque<Job> jobs_;
   std::future<std::vector<Bitmap>> running_;  ///< Of the first job.
 };
+
+/// Runs `decode` for each index below `count` on up to `threads` threads, and gives the results to
+/// `take` on the calling thread in the order of their indexes. The decoding runs at most `threads`
+/// pictures ahead of `take`, so that only a few decoded pictures wait in memory at once.
+void decodeInOrder(std::size_t count, std::size_t threads,
+                   const std::function<std::optional<Bitmap>(std::size_t)>& decode,
+                   const std::function<void(std::size_t, std::optional<Bitmap>)>& take);
 
 }  // namespace pemo

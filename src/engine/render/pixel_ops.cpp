@@ -3,9 +3,8 @@
 namespace pemo {
 
 void premultiply(Bitmap& bitmap) {
-  for (Color& pixel : bitmap.pixels) {
-    if (pixel.a != 255) pixel = premultiplied(pixel);
-  }
+  // Without a branch, as an opaque pixel keeps its colour anyway: the loop then vectorises.
+  for (Color& pixel : bitmap.pixels) pixel = premultiplied(pixel);
 }
 
 void unpremultiply(Bitmap& bitmap) {

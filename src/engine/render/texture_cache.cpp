@@ -1,5 +1,6 @@
 #include "engine/render/texture_cache.h"
 
+#include <algorithm>
 #include <span>
 
 #include "base/log.h"
@@ -22,6 +23,11 @@ constexpr float kSparseShare = 0.15f;
 /// What was drawn this recently is likely to be drawn again at once.
 constexpr std::uint64_t kFramesInUse = 20;
 constexpr int kLargeArea = 280 * 280;
+/// Files this large are decoded together at the end of the frame that meets them, on several
+/// threads; smaller ones cost less than a thread, and are decoded at once.
+constexpr float kDecodedBesideArea = 256 * 256;
+/// Enough to open a screen at once without holding many decoded files in memory.
+constexpr std::size_t kDecodingThreads = 4;
 
 std::uint64_t glyphKey(char32_t character, const TextStyle& style, GlyphShape shape) {
   constexpr int kFieldBits = 12;
@@ -36,6 +42,15 @@ std::uint64_t glyphKey(char32_t character, const TextStyle& style, GlyphShape sh
 int levelsOf(const PictureSource& source) {
   const bool modest = source.pixels.width * source.pixels.height <= kLargestReducedArea;
   return modest ? PictureSource::kLevels : 1;
+}
+
+/// A decoded file made ready for its slot: premultiplied, grayed if asked, at its level's size.
+Bitmap prepared(Bitmap bitmap, bool gray, int level, bool atDesignSize) {
+  premultiply(bitmap);
+  if (gray) makeGray(bitmap);
+  if (level == 0 && atDesignSize) bitmap = twoThirds(bitmap);
+  for (int step = 0; step < level; ++step) bitmap = halved(bitmap);
+  return bitmap;
 }
 
 /// Reducing a picture rounds its sides up, and the extra is no part of it.
@@ -180,25 +195,62 @@ const TextureSlot* TextureCache::picture(PictureSource& source, bool gray, int l
     if (level >= levelsOf(source) || reductionsLeft_-- <= 0) level = 0;
   }
   TextureSlot& slot = slots[level];
-  if (!isPlaced(slot) && !load(source, gray, level, slot)) return nullptr;
+  if (!isPlaced(slot)) {
+    if (source.broken) return nullptr;
+    if (source.pixels.width * source.pixels.height >= kDecodedBesideArea && !source.file.empty()) {
+      const Wanted wanted{&source, gray, level};
+      if (std::ranges::find(wanted_, wanted) == wanted_.end()) wanted_.push_back(wanted);
+      return nullptr;
+    }
+    if (!load(source, gray, level, slot)) return nullptr;
+  }
   return &markDrawn(slot);
 }
 
 bool TextureCache::load(PictureSource& source, bool gray, int level, TextureSlot& slot) {
-  if (source.broken) return false;
   auto bitmap = source.file.empty() ? source.bitmap : readImage(source.file);
-  if (!bitmap) {
-    source.broken = true;
-    log_.error(source.file.string(), "the picture cannot be decoded");
-    return false;
-  }
-  premultiply(*bitmap);
-  if (gray) makeGray(*bitmap);
+  if (!bitmap) return broke(source);
   const bool atDesignSize = keepsAtDesignSize(source);
-  if (level == 0 && atDesignSize) bitmap = twoThirds(*bitmap);
-  for (int step = 0; step < level; ++step) bitmap = halved(*bitmap);
-  place(slot, std::move(*bitmap));
+  place(slot, prepared(std::move(*bitmap), gray, level, atDesignSize));
   trim(slot, source, level, atDesignSize);
+  return true;
+}
+
+bool TextureCache::broke(PictureSource& source) {
+  if (!std::exchange(source.broken, true)) {
+    log_.error(source.file.string(), "the picture cannot be decoded");
+  }
+  return false;
+}
+
+bool TextureCache::decodeWanted() {
+  if (wanted_.empty()) return false;
+  // Placed tallest first, whatever order the work ends in: the pages then come out the same every
+  // time, and their shelves fill as well as from any sorted set.
+  std::ranges::sort(wanted_, std::greater{},
+                    [](const Wanted& wanted) { return wanted.source->pixels.height; });
+  std::vector<bool> atDesignSize;
+  for (const Wanted& wanted : wanted_) atDesignSize.push_back(keepsAtDesignSize(*wanted.source));
+  decodeInOrder(
+      wanted_.size(), kDecodingThreads,
+      [&](std::size_t i) -> std::optional<Bitmap> {
+        const Wanted& wanted = wanted_[i];
+        auto bitmap = readImage(wanted.source->file);
+        if (!bitmap) return std::nullopt;
+        return prepared(std::move(*bitmap), wanted.gray, wanted.level, atDesignSize[i]);
+      },
+      [&](std::size_t i, std::optional<Bitmap> bitmap) {
+        const Wanted& wanted = wanted_[i];
+        PictureSource& source = *wanted.source;
+        if (!bitmap) {
+          broke(source);
+          return;
+        }
+        TextureSlot& slot = (wanted.gray ? source.gray : source.coloured)[wanted.level];
+        place(slot, std::move(*bitmap));
+        trim(slot, source, wanted.level, atDesignSize[i]);
+      });
+  wanted_.clear();
   return true;
 }
 

@@ -44,8 +44,12 @@ class TextureCache {
   void preload(const Picture& picture);
   bool isPreloading() const;
 
-  /// The whole of a source, halved `level` times if that is affordable. Null if it is broken.
+  /// The whole of a source, halved `level` times if that is affordable. Null if it is broken, or
+  /// if it is a large file not decoded yet: it is then wanted.
   const TextureSlot* picture(PictureSource& source, bool gray, int level);
+  /// Decodes the files of every wanted picture together, on several threads, and places them.
+  /// False if none was wanted.
+  bool decodeWanted();
   const Glyph& glyph(char32_t character, const TextStyle& style, GlyphShape shape);
   const TextureSlot& white();
 
@@ -57,6 +61,8 @@ class TextureCache {
   void place(TextureSlot& slot, Bitmap bitmap);
   const TextureSlot& markDrawn(TextureSlot& slot) const;
   bool load(PictureSource& source, bool gray, int level, TextureSlot& slot);
+  /// Marks a source that cannot be decoded, and tells so once. False.
+  bool broke(PictureSource& source);
   bool keepsAtDesignSize(const PictureSource& source) const;
   void placePreloaded();
   void releaseIdle(std::uint64_t frames);
@@ -67,6 +73,13 @@ class TextureCache {
   Log& log_;
   std::vector<std::shared_ptr<Texture>> textures_;
   std::unordered_map<std::uint64_t, Glyph> glyphs_;
+  struct Wanted {
+    PictureSource* source;
+    bool gray;
+    int level;
+    bool operator==(const Wanted&) const = default;
+  };
+  std::vector<Wanted> wanted_;
   std::unique_ptr<PictureDecoder> decoder_;
   TextureSlot white_;
   std::uint64_t frame_ = 1;
