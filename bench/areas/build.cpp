@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -17,12 +18,17 @@ double secondsOf(const std::string& command) {
   return secondsOnce([&] { require(std::system(command.c_str()) == 0, "failed: {}", command); });
 }
 
-/// Of a file that holds `text` after the standard headers, which every file here starts with.
+/// Of a file that holds `text` after the standard headers, which every file here starts with. The
+/// least of a few tries, as the figure is the difference of two such times.
 double secondsToCompile(std::string_view text) {
-  return secondsOf(fmt::format(
+  constexpr int kTries = 5;
+  const std::string command = fmt::format(
       R"(echo '{}' | "$CXX" -std=c++20 -fsyntax-only -x c++ - )"
       R"(-include "$SOURCES/cmake/precompiled.h" -I"$SOURCES/src" -I"$BUILD/generated")",
-      text));
+      text);
+  double least = secondsOf(command);
+  for (int more = 1; more < kTries; ++more) least = std::min(least, secondsOf(command));
+  return least;
 }
 
 /// Compiles the bank's screen afresh, past the compiler cache, and links the client again.
