@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 
 #include "base/error.h"
 #include "bench/figures.h"
@@ -18,17 +19,28 @@ double secondsOf(const std::string& command) {
   return secondsOnce([&] { require(std::system(command.c_str()) == 0, "failed: {}", command); });
 }
 
-/// Of a file that holds `text` after the standard headers, which every file here starts with. The
-/// least of a few tries, as the figure is the difference of two such times.
-double secondsToCompile(std::string_view text) {
-  constexpr int kTries = 5;
-  const std::string command = fmt::format(
+/// Compiling a file that holds `text` after the standard headers, which every file here starts
+/// with.
+std::string compileCommand(std::string_view text) {
+  return fmt::format(
       R"(echo '{}' | "$CXX" -std=c++20 -fsyntax-only -x c++ - )"
       R"(-include "$SOURCES/cmake/precompiled.h" -I"$SOURCES/src" -I"$BUILD/generated")",
       text);
-  double least = secondsOf(command);
-  for (int more = 1; more < kTries; ++more) least = std::min(least, secondsOf(command));
-  return least;
+}
+
+/// What `text` adds to the compile of the standard headers. The least of a few tries of each, taken
+/// in turn, as one try of each differs by more than the figure and the machine drifts.
+double secondsAddedBy(std::string_view text) {
+  constexpr int kTries = 5;
+  const std::string with = compileCommand(text);
+  const std::string without = compileCommand("");
+  double least = std::numeric_limits<double>::max();
+  double leastWithout = least;
+  for (int tried = 0; tried < kTries; ++tried) {
+    least = std::min(least, secondsOf(with));
+    leastWithout = std::min(leastWithout, secondsOf(without));
+  }
+  return least - leastWithout;
 }
 
 /// Compiles the bank's screen afresh, past the compiler cache, and links the client again.
@@ -44,9 +56,8 @@ double secondsToRebuildOneScreen() {
 }  // namespace
 
 Figures buildFigures() {
-  const double records = secondsToCompile(R"(#include "protocol/records.h")");
-  return {{"including every record, beyond the standard headers", records - secondsToCompile(""),
-           0.5, "s"},
+  return {{"including every record, beyond the standard headers",
+           secondsAddedBy(R"(#include "protocol/records.h")"), 0.5, "s"},
           {"rebuild after a change to one screen", secondsToRebuildOneScreen(), 15, "s"}};
 }
 
