@@ -66,8 +66,8 @@ std::optional<Size> readImageSize(const std::filesystem::path& file) {
 
 std::optional<Bitmap> readImage(const std::filesystem::path& file) {
   if (!readImageSize(file)) return std::nullopt;
-  // Once, before any thread decodes: the library would otherwise set itself up on first use, on
-  // whichever threads get there together.
+  // Once, before threads decode side by side, so that the library's setup on first use is not
+  // raced.
   [[maybe_unused]] static const int formats = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
   const Surface decoded(IMG_Load(file.c_str()), SDL_FreeSurface);
   if (!decoded) return std::nullopt;

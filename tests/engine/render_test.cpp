@@ -234,6 +234,20 @@ TEST_F(RenderTest, TheFirstFrameShowsEveryLargePictureAndTellsOfABrokenOneOnce) 
   log.clearFaults();
 }
 
+TEST_F(RenderTest, APictureDrawnSmallThriceInItsFirstFrameIsReducedOnce) {
+  const TempDir dir;
+  const auto file = dir.path() / "large.png";
+  ASSERT_TRUE(writePng(file, Bitmap(600, 600, kRed)));
+  const Picture picture = Pictures::fromFile(file);
+  for (int i = 0; i < 3; ++i) {
+    scene().add<Sprite>(picture).setSize({30, 30}).setPosition({20 + 40.0f * i, 50});
+  }
+  stage.renderer().buildFrame();
+  const auto& levels = picture.source()->coloured;
+  EXPECT_EQ(levels[0].texture, nullptr);
+  EXPECT_NE(levels.back().texture, nullptr);
+}
+
 TEST(DecodeInOrderTest, TakesEveryResultInOrderAndDecodesFewAhead) {
   constexpr std::size_t kCount = 24;
   constexpr std::size_t kThreads = 3;
@@ -262,6 +276,21 @@ TEST(DecodeInOrderTest, TakesEveryResultInOrderAndDecodesFewAhead) {
   EXPECT_EQ(order, expected);
   // One more than the threads at most: the count of those taken is a step behind here.
   EXPECT_LE(mostAhead, kThreads + 1);
+}
+
+TEST(DecodeInOrderTest, AFailureReachesTheCallerAfterTheResultsBeforeIt) {
+  std::vector<std::size_t> taken;
+  const auto decodeAll = [&] {
+    decodeInOrder(
+        12, 3,
+        [](std::size_t index) -> std::optional<Bitmap> {
+          if (index == 7) throw std::runtime_error("no memory");
+          return Bitmap(1, 1, kRed);
+        },
+        [&](std::size_t index, std::optional<Bitmap>) { taken.push_back(index); });
+  };
+  EXPECT_THROW(decodeAll(), std::runtime_error);
+  EXPECT_EQ(taken, (std::vector<std::size_t>{0, 1, 2, 3, 4, 5, 6}));
 }
 
 TEST(WindowTest, UprightShowsAPortraitGameTheRightWayUp) {

@@ -105,11 +105,19 @@ TEST_F(TextTest, ASpriteKeepsASizeThatWasSetEvenToItsOwn) {
   EXPECT_EQ(sprite.setPicture("res/render/large.jpg").size(), (Size{40, 40}));
 }
 
-TEST(GlyphScaleTest, WaitsForAnAnimationToEnd) {
+TEST(GlyphScaleTest, WaitsForAnAnimationToEndCountingFramesNotPasses) {
   GlyphScale scale;
-  for (float actual = 0.1f; actual < 1.2f; actual += 0.1f) EXPECT_EQ(scale.follow(actual, 1), 1);
-  for (int frame = 0; frame < 5; ++frame) scale.follow(0.8f, 1);
-  EXPECT_EQ(scale.follow(0.8f, 1), 0.8f);
+  std::uint64_t frame = 1;
+  for (float actual = 0.1f; actual < 1.2f; actual += 0.1f) {
+    EXPECT_EQ(scale.follow(actual, 1, ++frame), 1);
+  }
+  // Drawn twice a frame, as when the frame's pictures are decoded between its passes.
+  for (int rest = 0; rest < 3; ++rest) {
+    ++frame;
+    EXPECT_EQ(scale.follow(0.8f, 1, frame), 1);
+    EXPECT_EQ(scale.follow(0.8f, 1, frame), 1);
+  }
+  EXPECT_EQ(scale.follow(0.8f, 1, ++frame), 0.8f);
 }
 
 }  // namespace

@@ -40,7 +40,8 @@ void Painter::text(std::span<const PlacedGlyph> glyphs, const TextStyle& style, 
   const float actual = std::sqrt(std::max(t.a * t.a + t.b * t.b, t.c * t.c + t.d * t.d));
   if (glyphs.empty() || style.size * actual < 1) return;
   const FrameSpec& frame = list_.frame();
-  const float wanted = frame.still ? actual : scale.follow(actual, frame.pixelsPerUnit);
+  const float wanted =
+      frame.still ? actual : scale.follow(actual, frame.pixelsPerUnit, textures_.frame());
 
   GlyphGrid grid{glyphs[0].position, std::min(wanted, kLargestGlyphPixels / style.size)};
   const Vec2 origin = grid.start - Vec2{0, style.size * kMiddleAboveBaseline};

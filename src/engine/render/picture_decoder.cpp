@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <exception>
 #include <mutex>
 #include <thread>
 
@@ -51,13 +52,18 @@ std::optional<PictureDecoder::Decoded> PictureDecoder::poll() {
 void decodeInOrder(std::size_t count, std::size_t threads,
                    const std::function<std::optional<Bitmap>(std::size_t)>& decode,
                    const std::function<void(std::size_t, std::optional<Bitmap>)>& take) {
+  if (count == 0) return;
   threads = std::clamp<std::size_t>(threads, 1, count);
   if (threads == 1) {
     for (std::size_t index = 0; index < count; ++index) take(index, decode(index));
     return;
   }
-  std::vector<std::optional<Bitmap>> results(count);
-  std::vector<bool> ready(count);
+  struct Result {
+    bool ready = false;
+    std::optional<Bitmap> bitmap;
+    std::exception_ptr failure;  ///< Thrown on the calling thread, where it can be handled.
+  };
+  std::vector<Result> results(count);
   std::size_t next = 0;
   std::size_t taken = 0;
   std::mutex mutex;
@@ -70,29 +76,35 @@ void decodeInOrder(std::size_t count, std::size_t threads,
       if (next == count) break;
       const std::size_t index = next++;
       lock.unlock();
-      auto result = decode(index);
+      Result result{.ready = true};
+      try {
+        result.bitmap = decode(index);
+      } catch (...) {
+        result.failure = std::current_exception();
+      }
       lock.lock();
       results[index] = std::move(result);
-      ready[index] = true;
       changed.notify_all();
     }
     lock.unlock();
     endDecodingThread();
   };
-  std::vector<std::jthread> workers;
-  for (std::size_t i = 0; i < threads; ++i) workers.emplace_back(work);
 
+  std::vector<std::jthread> workers;
+  workers.reserve(threads);
   try {
+    for (std::size_t i = 0; i < threads; ++i) workers.emplace_back(work);
     for (std::size_t index = 0; index < count; ++index) {
-      std::optional<Bitmap> result;
+      Result result;
       {
         std::unique_lock lock(mutex);
-        changed.wait(lock, [&] { return ready[index]; });
+        changed.wait(lock, [&] { return results[index].ready; });
         result = std::move(results[index]);
         taken = index + 1;
       }
       changed.notify_all();
-      take(index, std::move(result));
+      if (result.failure) std::rethrow_exception(result.failure);
+      take(index, std::move(result.bitmap));
     }
   } catch (...) {
     // The workers stop after the picture in hand, so that they can be joined.

@@ -24,8 +24,8 @@ constexpr float kSparseShare = 0.15f;
 constexpr std::uint64_t kFramesInUse = 20;
 constexpr int kLargeArea = 280 * 280;
 /// Files this large are decoded together at the end of the frame that meets them, on several
-/// threads; smaller ones cost less than a thread, and are decoded at once.
-constexpr float kDecodedBesideArea = 256 * 256;
+/// threads, while the frame waits; smaller ones cost less than a thread, and are decoded at once.
+constexpr float kDecodedTogetherArea = 256 * 256;
 /// Enough to open a screen at once without holding many decoded files in memory.
 constexpr std::size_t kDecodingThreads = 4;
 
@@ -53,9 +53,14 @@ Bitmap prepared(Bitmap bitmap, bool gray, int level, bool atDesignSize) {
   return bitmap;
 }
 
+/// What a source's sides are divided by at a level.
+float divisorOf(int level, bool atDesignSize) {
+  return level == 0 && atDesignSize ? Picture::kPixelsPerUnit : 1 << level;
+}
+
 /// Reducing a picture rounds its sides up, and the extra is no part of it.
 void trim(TextureSlot& slot, const PictureSource& source, int level, bool atDesignSize) {
-  const float divisor = level == 0 && atDesignSize ? Picture::kPixelsPerUnit : 1 << level;
+  const float divisor = divisorOf(level, atDesignSize);
   slot.pixels.width = source.pixels.width / divisor;
   slot.pixels.height = source.pixels.height / divisor;
 }
@@ -74,6 +79,7 @@ void TextureCache::beginFrame(bool still) {
   keepToBudget();
   ++frame_;
   reductionsLeft_ = still ? std::numeric_limits<int>::max() : kReductionsPerFrame;
+  wanted_.clear();  // Left behind only by a frame that failed.
   placePreloaded();
 }
 
@@ -191,15 +197,15 @@ const TextureSlot& TextureCache::markDrawn(TextureSlot& slot) const {
 
 const TextureSlot* TextureCache::picture(PictureSource& source, bool gray, int level) {
   auto& slots = gray ? source.gray : source.coloured;
-  if (level > 0 && !isPlaced(slots[level])) {
+  if (level > 0 && !isPlaced(slots[level]) && !isWanted({&source, gray, level})) {
     if (level >= levelsOf(source) || reductionsLeft_-- <= 0) level = 0;
   }
   TextureSlot& slot = slots[level];
   if (!isPlaced(slot)) {
     if (source.broken) return nullptr;
-    if (source.pixels.width * source.pixels.height >= kDecodedBesideArea && !source.file.empty()) {
-      const Wanted wanted{&source, gray, level};
-      if (std::ranges::find(wanted_, wanted) == wanted_.end()) wanted_.push_back(wanted);
+    if (source.pixels.width * source.pixels.height >= kDecodedTogetherArea &&
+        !source.file.empty()) {
+      if (!isWanted({&source, gray, level})) wanted_.push_back({&source, gray, level});
       return nullptr;
     }
     if (!load(source, gray, level, slot)) return nullptr;
@@ -223,24 +229,37 @@ bool TextureCache::broke(PictureSource& source) {
   return false;
 }
 
+bool TextureCache::isWanted(const Wanted& wanted) const {
+  return std::ranges::find(wanted_, wanted) != wanted_.end();
+}
+
 bool TextureCache::decodeWanted() {
   if (wanted_.empty()) return false;
+  struct Decoding {
+    Wanted wanted;
+    bool atDesignSize;
+    float height;  ///< As placed.
+  };
+  std::vector<Decoding> work;
+  for (const Wanted& wanted : std::exchange(wanted_, {})) {
+    const bool atDesignSize = keepsAtDesignSize(*wanted.source);
+    const float height = wanted.source->pixels.height / divisorOf(wanted.level, atDesignSize);
+    work.push_back({wanted, atDesignSize, height});
+  }
   // Placed tallest first, whatever order the work ends in: the pages then come out the same every
-  // time, and their shelves fill as well as from any sorted set.
-  std::ranges::sort(wanted_, std::greater{},
-                    [](const Wanted& wanted) { return wanted.source->pixels.height; });
-  std::vector<bool> atDesignSize;
-  for (const Wanted& wanted : wanted_) atDesignSize.push_back(keepsAtDesignSize(*wanted.source));
+  // time, and their shelves fill better than in the order of drawing.
+  std::ranges::sort(work, std::greater{}, &Decoding::height);
   decodeInOrder(
-      wanted_.size(), kDecodingThreads,
+      work.size(), kDecodingThreads,
       [&](std::size_t i) -> std::optional<Bitmap> {
-        const Wanted& wanted = wanted_[i];
-        auto bitmap = readImage(wanted.source->file);
+        const Decoding& decoding = work[i];
+        auto bitmap = readImage(decoding.wanted.source->file);
         if (!bitmap) return std::nullopt;
-        return prepared(std::move(*bitmap), wanted.gray, wanted.level, atDesignSize[i]);
+        return prepared(std::move(*bitmap), decoding.wanted.gray, decoding.wanted.level,
+                        decoding.atDesignSize);
       },
       [&](std::size_t i, std::optional<Bitmap> bitmap) {
-        const Wanted& wanted = wanted_[i];
+        const auto& [wanted, atDesignSize, height] = work[i];
         PictureSource& source = *wanted.source;
         if (!bitmap) {
           broke(source);
@@ -248,9 +267,8 @@ bool TextureCache::decodeWanted() {
         }
         TextureSlot& slot = (wanted.gray ? source.gray : source.coloured)[wanted.level];
         place(slot, std::move(*bitmap));
-        trim(slot, source, wanted.level, atDesignSize[i]);
+        trim(slot, source, wanted.level, atDesignSize);
       });
-  wanted_.clear();
   return true;
 }
 

@@ -55,8 +55,18 @@ class TextureCache {
 
   std::size_t bytes() const;
   std::size_t count() const { return textures_.size(); }
+  /// Counts the frames begun.
+  std::uint64_t frame() const { return frame_; }
 
  private:
+  /// A picture that the frame drew before its file was decoded.
+  struct Wanted {
+    PictureSource* source;
+    bool gray;
+    int level;
+    bool operator==(const Wanted&) const = default;
+  };
+
   bool isPlaced(const TextureSlot& slot) const;
   void place(TextureSlot& slot, Bitmap bitmap);
   const TextureSlot& markDrawn(TextureSlot& slot) const;
@@ -64,6 +74,7 @@ class TextureCache {
   /// Marks a source that cannot be decoded, and tells so once. False.
   bool broke(PictureSource& source);
   bool keepsAtDesignSize(const PictureSource& source) const;
+  bool isWanted(const Wanted& wanted) const;
   void placePreloaded();
   void releaseIdle(std::uint64_t frames);
   void keepToBudget();
@@ -73,12 +84,7 @@ class TextureCache {
   Log& log_;
   std::vector<std::shared_ptr<Texture>> textures_;
   std::unordered_map<std::uint64_t, Glyph> glyphs_;
-  struct Wanted {
-    PictureSource* source;
-    bool gray;
-    int level;
-    bool operator==(const Wanted&) const = default;
-  };
+  /// Of this frame.
   std::vector<Wanted> wanted_;
   std::unique_ptr<PictureDecoder> decoder_;
   TextureSlot white_;

@@ -59,10 +59,12 @@ struct PlacedGlyph {
 /// once that is at rest, so that a scale animation only stretches glyphs that are there already.
 class GlyphScale {
  public:
-  /// `actual` is this frame's scale and `usual` that of an unscaled node.
-  float follow(float actual, float usual);
+  /// `actual` is this frame's scale and `usual` that of an unscaled node. A frame that is drawn
+  /// again, once its pictures are decoded, gets the same answer and counts once.
+  float follow(float actual, float usual, std::uint64_t frame);
 
  private:
+  std::uint64_t frame_ = 0;
   float previous_ = 0;
   float chosen_ = 0;
   int framesAtRest_ = 0;
