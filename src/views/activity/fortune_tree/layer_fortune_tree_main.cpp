@@ -6,6 +6,7 @@
 #include "engine/action.h"
 #include "engine/clips/clip_player.h"
 #include "engine/render/renderer.h"
+#include "engine/render/warm_pictures.h"
 #include "engine/stage.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
@@ -93,6 +94,11 @@ class LayerFortuneTreeMain final : public UIBase {
     // A request that a lost connection swallowed gets no reply; its buttons come back with the
     // line.
     events().regEvent<event::reconnect_success>(this, &LayerFortuneTreeMain::rearm);
+    // What a gain and a grow-up bring in: the flying drop, the sparks, the next level's title and
+    // the reward's toast.
+    keepPicturesWarm(root(), {"res/hall/huodong/fortunetree/icon_water",
+                              "res/hall/huodong/fortunetree/fortune_level", "res/common/fx/star",
+                              "res/common/fx/flare", "res/common/toast_band"});
     for (const char* hint : {"img_hand_water", "img_hand_fertilizer", "img_hand_get_fertilizer"}) {
       node(hint).runAction(
           act::repeatForever(act::sequence({act::scaleTo(0.4f, 0.9f), act::scaleTo(0.4f, 0.7f)})));
