@@ -49,24 +49,23 @@ Bitmap Renderer::capture(const Node& node, float scale) {
   const Rect box = hasBox ? node.localBox() : node.getBox();
   const Size pixels{std::round(box.width * scale), std::round(box.height * scale)};
   if (pixels.width < 1 || pixels.height < 1) return {};
-  const FrameSpec frame{pixels, scale, true};
-  begin(frame);
-  const auto draw = [&] {
+  build({pixels, scale, true}, [&] {
     drawClipped(node, {}, {scale, 0, 0, -scale, -box.x * scale, pixels.height + box.y * scale});
-  };
-  draw();
-  if (textures_.decodeWanted()) {
-    list_.begin(frame);
-    draw();
-  }
+  });
   Bitmap bitmap = submitToBitmap({0, 0, 0, 0});
   unpremultiply(bitmap);
   return bitmap;
 }
 
-void Renderer::begin(const FrameSpec& frame) {
+void Renderer::build(const FrameSpec& frame, const std::function<void()>& draw) {
   textures_.beginFrame(frame.still);
   list_.begin(frame);
+  draw();
+  // A frame that met pictures still on disk has them decoded together, then is drawn again.
+  if (textures_.decodeWanted()) {
+    list_.begin(frame);
+    draw();
+  }
 }
 
 void Renderer::buildScreen(bool still) {
@@ -74,22 +73,13 @@ void Renderer::buildScreen(bool still) {
   const Affine turn = window_ ? window_->frameToCanvas() : Affine{};
   const Size frame = viewport.framePixels();
   textures_.setScreenScale(viewport.pixelsPerUnit());
-  const FrameSpec spec{turn.bounds({0, 0, frame.width, frame.height}).size(),
-                       viewport.pixelsPerUnit(), still};
-  begin(spec);
-
   const Cascade root{turn * viewport.toPixels()};
-  const auto draw = [&] {
-    // The whole frame: a backdrop may reach into the bars that a game's design leaves.
-    list_.pushClip(root.toPixels, viewport.frameBox());
-    visit(stage_.scene(), root);
-  };
-  draw();
-  // A frame that met pictures still on disk has them decoded together, then is drawn again.
-  if (textures_.decodeWanted()) {
-    list_.begin(spec);
-    draw();
-  }
+  build({turn.bounds({0, 0, frame.width, frame.height}).size(), viewport.pixelsPerUnit(), still},
+        [&] {
+          // The whole frame: a backdrop may reach into the bars that a game's design leaves.
+          list_.pushClip(root.toPixels, viewport.frameBox());
+          visit(stage_.scene(), root);
+        });
 }
 
 void Renderer::visit(const Node& node, const Cascade& above) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -46,7 +47,9 @@ class Renderer {
 
  private:
   Canvas& canvas();
-  void begin(const FrameSpec& frame);
+  /// Begins a frame and has `draw` fill the list, twice if the first pass met pictures that had
+  /// to be decoded.
+  void build(const FrameSpec& frame, const std::function<void()>& draw);
   void buildScreen(bool still);
   void visit(const Node& node, const Cascade& above);
   void drawClipped(const Node& node, const Cascade& above, const Affine& toPixels);

@@ -182,10 +182,10 @@ void ScrollView::placeContent() {
 }
 
 void ScrollView::placeBar() {
+  if (!bar_) return;
   const float view = lengthOf(size());
   const float end = maxOffset();
   const bool shows = barEnabled_ && end > 0 && view > 2 * kBarMargin + kShortestBar;
-  if (!bar_) return;
   auto& bar = static_cast<Bar&>(*bar_);
   bar.setVisible(shows);
   if (!shows) return;
@@ -204,7 +204,6 @@ void ScrollView::placeBar() {
     bar.setSize({track, kBarThickness}).setPosition({kBarMargin, kBarMargin});
     bar.thumb = {travelled, 0, length, kBarThickness};
   }
-  bar.show();
 }
 
 void ScrollView::moveTo(float offset) {
