@@ -44,7 +44,11 @@ stime Sandbox::date(std::int64_t secondsAgo) const {
 }
 
 void Sandbox::refused(const Account& account, std::string_view what, std::string_view why) {
-  log.print("Refused {} for {}: {}", what, account.who(), why);
+  refused(account.who(), what, why);
+}
+
+void Sandbox::refused(std::string_view who, std::string_view what, std::string_view why) {
+  log.print("Refused {} for {}: {}", what, who, why);
 }
 
 void Sandbox::checkPair(std::string_view aaa, std::string_view bbb) const {

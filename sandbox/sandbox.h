@@ -65,6 +65,8 @@ class Sandbox {
   stime date(std::int64_t secondsAgo = 0) const;
   /// The console's line for whatever is refused or dropped because of a limit or a bad request.
   void refused(const Account& account, std::string_view what, std::string_view why);
+  /// The same for one who has no account, or is not signed in: `who` names them.
+  void refused(std::string_view who, std::string_view what, std::string_view why);
   /// Throws unless `bbb` is the digest that belongs to the nonce `aaa`.
   void checkPair(std::string_view aaa, std::string_view bbb) const;
 

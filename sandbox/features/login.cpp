@@ -55,7 +55,7 @@ void Login::addGuest(Connection& client, const req_add_guest& request) {
 nodify_create_v2 Login::create(const req_create_v2& request) {
   sandbox_.checkPair(request.aaa, request.bbb);
   if (sandbox_.accounts.byName(request.username)) {
-    sandbox_.log.print("Refused an account named {}: the name is taken", request.username);
+    sandbox_.refused(request.username, "a new account", "the name is taken");
     return {kFailure, "该帐号已被注册"};
   }
   Account& created =
@@ -88,8 +88,7 @@ void Login::login(Connection& client, const req_login& request) {
   sandbox_.checkPair(request.aaa, request.bbb);
   Account* account = accountOf(request);
   if (!account) {
-    sandbox_.log.print("Refused a login as {}: no account has that name and password",
-                       request.username);
+    sandbox_.refused(request.username, "a login", "no account has that name and password");
     return client.send(nodify_login{kFailure, kWrongCredentials});
   }
   if (!account->role.mobile.empty() &&
@@ -126,15 +125,14 @@ void Login::handleSms() {
     if (bound) {
       sms.sendCode(account->role.mobile);
     } else {
-      sandbox_.log.print("Refused an SMS code for {}: no account of that name has a phone",
-                         username);
+      sandbox_.refused(username, "an SMS code", "no account of that name has a phone");
     }
     return std::pair{bound ? kSuccess : kFailure, bound ? "验证码已发送" : "该帐号未绑定手机"};
   };
   const auto redeem = [this, &sms](const std::string& username, int code) -> Account* {
     Account* account = sandbox_.accounts.byName(username);
     if (!account || !sms.redeem(account->role.mobile, std::to_string(code))) {
-      sandbox_.log.print("Refused the SMS code {} for {}: it is not the one sent", code, username);
+      sandbox_.refused(username, fmt::format("the SMS code {}", code), "it is not the one sent");
       return nullptr;
     }
     account->saved.set(kWrongPasswords, 0);
@@ -144,8 +142,7 @@ void Login::handleSms() {
   server.on<req_get_send_sms_check_code>([=, this](Connection& client, const auto& request) {
     const Account* account = sandbox_.accounts.byName(request.username);
     if (!account || !account->password.matches(request.password)) {
-      sandbox_.log.print("Refused an SMS check for {}: no account has that name and password",
-                         request.username);
+      sandbox_.refused(request.username, "an SMS check", "no account has that name and password");
       return client.send(nodify_get_send_sms_check_code{kFailure, kWrongCredentials});
     }
     const auto [code, message] = send(request.username);
@@ -198,8 +195,8 @@ Account* Login::inviterOf(const Account& account) {
 void Login::loginRole(Connection& client, const req_role_login_with_ip& request) {
   Account* account = sandbox_.accounts.byId(NumEx::parseAmount(request.uid).value_or(0));
   if (!account || account->token.empty() || account->token != request.token) {
-    sandbox_.log.print("Refused a role login as user {}: it is not signed in with that token",
-                       request.uid);
+    sandbox_.refused(fmt::format("user {}", request.uid), "a role login",
+                     "it is not signed in with that token");
     return client.send(notify_login_result{.result = common_result::common_failed});
   }
   client.signIn(*account);

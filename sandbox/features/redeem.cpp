@@ -44,8 +44,8 @@ Json Redeem::redeem(const HttpServer::Request& request) {
   Account* player = sandbox_.accounts.byId(
       static_cast<std::uint64_t>(NumEx::parseAmount(param(request, "user_id")).value_or(0)));
   if (!player || player->token.empty() || player->token != param(request, "token")) {
-    sandbox_.log.print("Refused a redeem code for user {}: it is not signed in with that token",
-                       param(request, "user_id"));
+    sandbox_.refused(fmt::format("user {}", param(request, "user_id")), "a redeem code",
+                     "it is not signed in with that token");
     return reply(kRefused, "请重新登录后再试");
   }
 
