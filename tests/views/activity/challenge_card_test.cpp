@@ -1,3 +1,4 @@
+#include "engine/render/renderer.h"
 #include "games/framework/game_node.h"
 #include "games/game_mgr.h"
 #include "protocol/records/bag.h"
@@ -70,6 +71,19 @@ TEST_F(ChallengeCard, TheExamplePanelOpensAndCloses) {
   EXPECT_TRUE(isVisible("node_hint"));
   tap("btn_dismisshint");
   EXPECT_FALSE(isVisible("node_hint"));
+}
+
+TEST_F(ChallengeCard, TheExampleHidesThePageBehindIt) {
+  open("LayerActivityQueen");
+  tap("btn_example");
+  Renderer& renderer = app().stage.renderer();
+  const Bitmap withPage = renderer.screenshot();
+  // The same frame again, without what the example covers: the rules and the page's buttons.
+  driver().find("txt_note")->parent()->hide();
+  for (const char* button : {"btn_example", "btn_backpack", "btn_invite"})
+    driver().find(button)->hide();
+  const Bitmap withoutPage = renderer.screenshot();
+  EXPECT_TRUE(std::ranges::equal(withPage.pixels, withoutPage.pixels)) << "the page shows through";
 }
 
 TEST_F(ChallengeCard, TheBagShowsItsCardsFourToARowAndNothingOfAnEmptyEntry) {
