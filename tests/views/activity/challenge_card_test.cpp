@@ -86,6 +86,20 @@ TEST_F(ChallengeCard, TheExampleHidesThePageBehindIt) {
   EXPECT_TRUE(std::ranges::equal(withPage.pixels, withoutPage.pixels)) << "the page shows through";
 }
 
+TEST_F(ChallengeCard, TheCardsQuestionDimsTheBagAndKeepsItFromTouch) {
+  showBag({card(43, 10'000)});
+  tap("item_1");
+  const Node* veil = driver().find("layer_backpack_tip/veil");
+  ASSERT_NE(veil, nullptr);
+  EXPECT_TRUE(veil->isShown());
+  const Rect frame = app().stage.viewport().frameBox();
+  const Rect dimmed = veil->toWorld().bounds(veil->localBox());
+  EXPECT_EQ(dimmed.united(frame), dimmed);
+  tap("layer_backpack/btn_close");
+  EXPECT_TRUE(isOpen("layer_backpack"));
+  EXPECT_TRUE(isOpen("layer_backpack_tip"));
+}
+
 TEST_F(ChallengeCard, TheBagShowsItsCardsFourToARowAndNothingOfAnEmptyEntry) {
   showBag({card(43, 100, 3), card(44, 100), card(43, 100), card(43, 100), card(44, 100),
            card(43, 100, 0), card(43, 100, -4)});
