@@ -1,4 +1,5 @@
 #include "engine/render/renderer.h"
+#include "engine/widgets/label.h"
 #include "games/framework/game_node.h"
 #include "games/game_mgr.h"
 #include "protocol/records/bag.h"
@@ -98,6 +99,18 @@ TEST_F(ChallengeCard, TheCardsQuestionDimsTheBagAndKeepsItFromTouch) {
   tap("layer_backpack/btn_close");
   EXPECT_TRUE(isOpen("layer_backpack"));
   EXPECT_TRUE(isOpen("layer_backpack_tip"));
+}
+
+TEST_F(ChallengeCard, TheQuestionsFirstLineHoldsTheWholeCard) {
+  for (const int amount : {10'000, 20'000}) {
+    SCOPED_TRACE(amount);
+    showBag({card(43, amount)});
+    tap("item_1");
+    const std::string lines = dynamic_cast<const Label&>(*driver().find("Text_1")).wrappedText();
+    EXPECT_EQ(lines.substr(0, lines.find('\n')), fmt::format("是否确定使用当前体验卡{}, ", amount));
+    tap("Button_qx");
+    tap("layer_backpack/btn_close");
+  }
 }
 
 TEST_F(ChallengeCard, TheBagShowsItsCardsFourToARowAndNothingOfAnEmptyEntry) {
