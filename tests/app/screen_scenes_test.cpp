@@ -38,7 +38,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Filled{"layerFortuneTreeAlert", "layer_fortunetree_alert/txt_content", ""},
                     Filled{"layerYearAwardTicket", "layer_yearAwardTicket/txt_win1", "0"},
                     Filled{"layerYearAwardTicket", "layer_yearAwardTicket/Text_11", ""},
-                    Filled{"layer_SurpBlindBoxRusult", "layer_SurpBlindBoxRusult/Text_money", ""}),
+                    Filled{"layer_SurpBlindBoxRusult", "layer_SurpBlindBoxRusult/Text_money", ""},
+                    // The draw opens over the share lottery, which has been told of its round.
+                    Filled{"LayerBox", "layer_treasure/Text_nper", "第--期"}),
     [](const auto& info) { return fmt::format("{}_{}", info.param.screen, info.index); });
 
 }  // namespace

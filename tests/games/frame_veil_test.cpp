@@ -1,5 +1,7 @@
 #include "engine/stage.h"
+#include "games/game_mgr.h"
 #include "protocol/records/christmas.h"
+#include "services/config/settings.h"
 #include "tests/support/queen_table.h"
 #include "tests/support/rooms.h"
 #include "tests/support/seat_game.h"
@@ -122,6 +124,17 @@ const Shade kShades[] = {
        world.settle();
      },
      "layer_christmasYearResult2/veil"},
+    {"the challenge card's note over its slot",
+     [](World& world) {
+       world.toHall();
+       world.context().settings.flags.SKIP_HOT_UPDATE = true;
+       world.open("LayerBackpack");
+       world.tap("item_1");
+       world.tap("Button_qr");
+       world.until([&world] { return world.context().games.isInRoom(); }, 10, "the card's game");
+       world.settle();
+     },
+     "veil"},
 };
 
 INSTANTIATE_TEST_SUITE_P(InAGame, EveryShade, testing::ValuesIn(kShades), [](const auto& info) {

@@ -6,6 +6,7 @@
 #include "sandbox/features/fortune_tree.h"
 #include "sandbox/features/lottery.h"
 #include "sandbox/features/rankings.h"
+#include "sandbox/features/share_lottery.h"
 #include "sandbox/features/shop.h"
 #include "services/session/common_red_point.h"
 #include "services/session/user_data.h"
@@ -69,6 +70,17 @@ const std::map<std::string, Opener, std::less<>>& openers() {
        })},
       {"layer_SurpBlindBoxRusult",
        with<BlindBoxPrize>([](World&) { return BlindBoxPrize{88'888}; })},
+      // The share lottery opens it on the draw of the round that it shows. The buyers hurry that
+      // round to its end, and buy the next one at their usual pace.
+      {"LayerBox",
+       [](World& world, const std::string&) {
+         auto& lottery = world.sandbox.feature<sandbox::ShareLottery>();
+         lottery.script.buyerSeconds = 0.05;
+         lottery.script.mostByBuyer = 40;
+         world.tap("Button_snatch_treasure");
+         world.untilVisible("Layer_box", 30);
+         lottery.script = {};
+       }},
       // It opens itself on the reward of a catch game.
       {"LayerChristmasYearResult",
        [](World& world, const std::string&) {

@@ -1,3 +1,5 @@
+#include "engine/render/renderer.h"
+#include "engine/widgets/label.h"
 #include "games/framework/game_node.h"
 #include "games/game_mgr.h"
 #include "protocol/records/bag.h"
@@ -70,6 +72,45 @@ TEST_F(ChallengeCard, TheExamplePanelOpensAndCloses) {
   EXPECT_TRUE(isVisible("node_hint"));
   tap("btn_dismisshint");
   EXPECT_FALSE(isVisible("node_hint"));
+}
+
+TEST_F(ChallengeCard, TheExampleHidesThePageBehindIt) {
+  open("LayerActivityQueen");
+  tap("btn_example");
+  Renderer& renderer = app().stage.renderer();
+  const Bitmap withPage = renderer.screenshot();
+  // The same frame again, without what the example covers: the rules and the page's buttons.
+  driver().find("txt_note")->parent()->hide();
+  for (const char* button : {"btn_example", "btn_backpack", "btn_invite"})
+    driver().find(button)->hide();
+  const Bitmap withoutPage = renderer.screenshot();
+  EXPECT_TRUE(std::ranges::equal(withPage.pixels, withoutPage.pixels)) << "the page shows through";
+}
+
+TEST_F(ChallengeCard, TheCardsQuestionDimsTheBagAndKeepsItFromTouch) {
+  showBag({card(43, 10'000)});
+  tap("item_1");
+  const Node* veil = driver().find("layer_backpack_tip/veil");
+  ASSERT_NE(veil, nullptr);
+  EXPECT_TRUE(veil->isShown());
+  const Rect frame = app().stage.viewport().frameBox();
+  const Rect dimmed = veil->toWorld().bounds(veil->localBox());
+  EXPECT_EQ(dimmed.united(frame), dimmed);
+  tap("layer_backpack/btn_close");
+  EXPECT_TRUE(isOpen("layer_backpack"));
+  EXPECT_TRUE(isOpen("layer_backpack_tip"));
+}
+
+TEST_F(ChallengeCard, TheQuestionsFirstLineHoldsTheWholeCard) {
+  for (const int amount : {10'000, 20'000}) {
+    SCOPED_TRACE(amount);
+    showBag({card(43, amount)});
+    tap("item_1");
+    const std::string lines = dynamic_cast<const Label&>(*driver().find("Text_1")).wrappedText();
+    EXPECT_EQ(lines.substr(0, lines.find('\n')), fmt::format("是否确定使用当前体验卡{}, ", amount));
+    tap("Button_qx");
+    tap("layer_backpack/btn_close");
+  }
 }
 
 TEST_F(ChallengeCard, TheBagShowsItsCardsFourToARowAndNothingOfAnEmptyEntry) {
