@@ -22,7 +22,8 @@ Scenes mailScenes() {
          world.tap("layer_mail/Button_get");
          world.tap("btn_get");
          world.untilVisible("layer_message_tips");
-         world.settle();
+         // The reader's toast still flies over the total a moment longer.
+         world.until([&world] { return world.toast().empty(); }, 10, "the toast to go");
          shoot("claimed_all");
          world.confirmTip();
          world.tap("Button_game");
@@ -61,6 +62,9 @@ Scenes mailScenes() {
          world.tap("Button_xitong");
          world.tap("mail_8");
          shoot("present");
+         world.driver().drag("ScrollView_award", {-400, 0});
+         world.step(1);
+         shoot("present_end");
        }},
   };
 }

@@ -30,10 +30,8 @@ class LayerMailInfo final : public UIBase {
     setText("Text_time", mail::receiptTime(mail_.recv_time));
     mail_.title.empty() ? showTyped() : showTitled();
     showAttachments();
-    regEvent("Button_get", [this] {
-      net().sendSyn(req_get_email_attachments{mail_.email_id}, this,
-                    &LayerMailInfo::getMailCallBack);
-    });
+    regEvent("Button_get", [this] { claim(); });
+    events().regEvent<event::reconnect_success>(this, &LayerMailInfo::forgetClaim);
     const bool reward = CommonRedPoint::carriesCoins(mail_);
     node("Button_sure").setVisible(!reward);
     node("Button_get").setVisible(reward);
@@ -68,26 +66,37 @@ class LayerMailInfo final : public UIBase {
     area.jumpToStart();
   }
 
-  /// One cell a place of the row's size, side by side. The row ends before the claim button: when
-  /// more attachments come than fit there, they all come smaller.
+  /// One cell a place of the row's size, side by side, as large as the layout has them. A row
+  /// longer than the room before the claim button scrolls.
   void showAttachments() {
-    constexpr float kGap = 8;
-    Node& row = node("Panel_award");
+    const Node& place = node("Panel_award");
     const Node& cellTemplate = node("Panel_cell");
-    const Size place = row.size();
-    const std::size_t count = mail_.attachments.size();
-    const float room = node("Button_get").boundingBox().x - kGap - row.boundingBox().x;
-    const float fit =
-        count == 0 ? 1 : std::clamp(room / (static_cast<float>(count) * place.width), 0.0f, 1.0f);
-    for (std::size_t i = 0; i < count; ++i) {
-      Node& cell = row.addChild(cellTemplate.clone());
-      cell.show().setScale(fit).setPosition(
-          {fit * (place.width / 2 + static_cast<float>(i) * place.width), place.height / 2});
+    auto& row = node<ScrollView>("ScrollView_award");
+    const float width = place.size().width;
+    const float length = width * static_cast<float>(mail_.attachments.size());
+    row.setContentSize({std::max(length, row.size().width), row.size().height});
+    // The cells stand in the place's space; the row's content starts where the row does.
+    const Vec2 origin = row.position();
+    for (std::size_t i = 0; i < mail_.attachments.size(); ++i) {
+      Node& cell = row.content().addChild(cellTemplate.clone());
+      cell.show().setPosition(
+          Vec2{width / 2 + static_cast<float>(i) * width, place.size().height / 2} - origin);
       cell.findNode<Label>("Text_7").setText(std::to_string(mail_.attachments[i].award_value));
     }
+    row.jumpToStart();
   }
 
+  void claim() {
+    // A repeat would only be refused, and a refusal closes whatever mail is open by then.
+    if (std::exchange(claiming_, true)) return;
+    net().sendSyn(req_get_email_attachments{mail_.email_id}, this, &LayerMailInfo::getMailCallBack);
+  }
+  /// A claim lost with the line is never answered.
+  void forgetClaim() { claiming_ = false; }
+
+  /// The box's claims are answered here too, once this has claimed: only this mail's answer counts.
   void getMailCallBack(const notify_get_email_attachments& reply) {
+    if (mail::plainId(reply.email_id) != mail_.email_id) return;
     if (!mail::isNegated(reply.email_id)) {
       toastText("领取成功");
       audio().playEffect("res/hall/mail/claim");
@@ -97,6 +106,7 @@ class LayerMailInfo final : public UIBase {
   }
 
   MailArgument mail_;
+  bool claiming_ = false;  ///< While the claim is unanswered.
 };
 
 }  // namespace

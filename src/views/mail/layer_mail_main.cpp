@@ -1,4 +1,5 @@
 #include <map>
+#include <set>
 
 #include "engine/widgets/button.h"
 #include "engine/widgets/check_box.h"
@@ -45,7 +46,11 @@ class LayerMailMain final : public UIBase {
     createListView();
   }
 
-  void viewEnter() override { events().regEvent(this, &LayerMailMain::updateEmailList); }
+  void viewEnter() override {
+    events().regEvent(this, &LayerMailMain::updateEmailList);
+    // A claim lost with the line is never answered, and may be made again.
+    events().regEvent<event::reconnect_success>(this, &LayerMailMain::forgetClaims);
+  }
 
  private:
   /// The claims of "claim all" that are still unanswered, and what the answered ones brought. A
@@ -167,15 +172,20 @@ class LayerMailMain final : public UIBase {
   void claimAll() {
     if (!claimAll_) claimAll_ = ClaimAll{};
     for (const email& mail : shown_) {
-      if (!CommonRedPoint::carriesCoins(mail)) continue;
-      claimAll_->waiting[mail.email_id] = CommonRedPoint::exactAttachmentTotal(mail);
-      claim(mail.email_id);
+      if (CommonRedPoint::carriesCoins(mail) && claim(mail.email_id))
+        claimAll_->waiting[mail.email_id] = CommonRedPoint::exactAttachmentTotal(mail);
     }
     if (claimAll_->waiting.empty()) claimAll_.reset();
   }
 
-  void claim(const std::string& id) {
+  void forgetClaims() { claiming_.clear(); }
+
+  /// Asks for a mail's attachments, unless that is asked already: the server would refuse the
+  /// repeat, and its refusal closes whatever mail the player reads by then.
+  bool claim(const std::string& id) {
+    if (!claiming_.insert(id).second) return false;
     net().sendSyn(req_get_email_attachments{id}, this, &LayerMailMain::getMailCallBack);
+    return true;
   }
 
   void readMailCallBack(const notify_read_email& reply) {
@@ -187,6 +197,7 @@ class LayerMailMain final : public UIBase {
   /// Every answer takes its mail out of the box. The answers to "claim all" add up to the total
   /// that is shown once the last claim still unanswered has its answer.
   void getMailCallBack(const notify_get_email_attachments& reply) {
+    claiming_.erase(mail::plainId(reply.email_id));
     std::optional<__int128> brought;
     if (claimAll_) {
       if (const auto waiting = claimAll_->waiting.extract(mail::plainId(reply.email_id))) {
@@ -220,6 +231,7 @@ class LayerMailMain final : public UIBase {
   std::vector<email> shown_;           ///< As the lists show them.
   std::vector<std::string> selected_;  ///< Ticked notices, in the order ticked.
   std::optional<ClaimAll> claimAll_;
+  std::set<std::string> claiming_;  ///< Mails whose claim is unanswered.
 };
 
 }  // namespace

@@ -126,31 +126,52 @@ TEST_F(MailBox, EachPressOfClaimAllHasATotalOfItsOwn) {
   EXPECT_EQ(confirmTip(), "您总共领取了50金币！");
 }
 
-TEST_F(MailBox, APressWhileClaimsAreUnansweredAddsToTheirTotal) {
+TEST_F(MailBox, APressWhileClaimsAreUnansweredClaimsOnlyWhatIsNewAndAddsToTheirTotal) {
   give({reward("一", 100), reward("二", 200), reward("三", 300)});
   std::vector<std::pair<sandbox::Connection*, std::string>> held;
   server().replace<req_get_email_attachments>(
       [&](sandbox::Connection& client, const req_get_email_attachments& request) {
         held.emplace_back(&client, request.email_id);
       });
-  const auto answer = [&](std::size_t index, std::string id) {
-    held.at(index).first->send(notify_get_email_attachments{std::move(id)});
+  const auto answer = [&](std::size_t index) {
+    held.at(index).first->send(notify_get_email_attachments{held.at(index).second});
     settle();
   };
   openBox();
   tap("Button_xitong");
   tap("btn_get");
   ASSERT_EQ(held.size(), 3);
-  answer(0, held[0].second);
+  give({reward("四", 50)});
   tap("btn_get");
-  ASSERT_EQ(held.size(), 5) << "the two mails still listed are claimed again";
-  answer(1, held[1].second);
+  EXPECT_EQ(held.size(), 3) << "a mail whose claim is awaited is not claimed again";
+
+  // The first answer rebuilds the list, and with it comes the mail that arrived meanwhile.
+  answer(0);
+  tap("btn_get");
+  ASSERT_EQ(held.size(), 4);
+  EXPECT_EQ(held[3].second, "4");
+  answer(1);
+  answer(2);
   EXPECT_EQ(tip(), "");
-  answer(2, held[2].second);
-  EXPECT_EQ(confirmTip(), "您总共领取了600金币！");
-  answer(3, "-" + held[3].second);
-  answer(4, "-" + held[4].second);
-  EXPECT_EQ(tip(), "");
+  answer(3);
+  EXPECT_EQ(confirmTip(), "您总共领取了650金币！");
+}
+
+TEST_F(MailBox, AClaimLostWithTheLineIsMadeAgain) {
+  give({reward("一", 100), reward("二", 200)});
+  bool answers = false;
+  server().replace<req_get_email_attachments>(
+      [&](sandbox::Connection& client, const req_get_email_attachments& request) {
+        if (answers) client.send(notify_get_email_attachments{request.email_id});
+      });
+  openBox();
+  tap("Button_xitong");
+  tap("btn_get");
+  reconnect();
+  answers = true;
+  tap("btn_get");
+  EXPECT_THAT(claimed(), ElementsAre("2", "1", "2", "1"));
+  EXPECT_EQ(confirmTip(), "您总共领取了300金币！");
 }
 
 TEST_F(MailBox, TheTotalIsExactBeyondSixtyFourBits) {
