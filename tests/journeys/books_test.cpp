@@ -14,6 +14,7 @@
 #include "tests/support/queen_table.h"
 #include "tests/support/rooms.h"
 #include "tests/support/world_test.h"
+#include "tests/support/zorav.h"
 
 // The coins that a player sees are the coins that the sandbox keeps.
 
@@ -165,6 +166,56 @@ TEST_F(BooksJourney, APrizePastTheCoinsLimitGoesIntoTheBankAndSaysSo) {
   EXPECT_EQ(account().role.bank_money, banked + kFirstPrize);
   EXPECT_EQ(context().user.getRoleInfo().bank_money, banked + kFirstPrize);
   EXPECT_TRUE(sawLine("into the bank: the coins carried would pass their limit"));
+}
+
+TEST_F(BooksJourney, ASlotWinPastTheCoinsLimitGoesIntoTheBankAndTheCoinsShownAreThoseKept) {
+  struct Slot {
+    int room;
+    std::string_view coins, win;
+    std::function<std::int64_t()> winBig;  ///< Gives the win.
+    std::function<void()> leave;
+  };
+  QueenTable queen(*this);
+  const zorav::Player treasure(*this);
+  const Slot slots[] = {
+      {QueenTable::kPaidRoom, "myCoin", "winMoney",
+       [&] {
+         queen.spin(queen_wish::bigWin(queen::BigWin::big));
+         queen.playOn();
+         return queen.seat().lastDeal.outcome.total;
+       },
+       [&] { queen.leave(); }},
+      {zorav::kBeginnersRoom, "Text_Coin", "Text_WinScore",
+       [&] {
+         treasure.spin(zorav::Outcome::bigWin);
+         treasure.watchSpin();
+         until([&] { return !isVisible("Panel_bigwin"); }, 30, "the end of the big win");
+         return treasure.house().ledger.last.money;
+       },
+       [&] {
+         tap("Button_back");
+         until([&] { return !context().games.isInRoom(); }, 3, "the hall");
+       }},
+  };
+  for (const Slot& slot : slots) {
+    SCOPED_TRACE(slot.room);
+    account().role.money = INT32_MAX;
+    server().connectionOf(account())->sendRoleInfo();
+    settle();
+    const std::uint64_t banked = account().role.bank_money;
+    enterRoom(*this, slot.room);
+    const std::int64_t won = slot.winBig();
+    settle();
+    EXPECT_LT(account().role.money, INT32_MAX);  // The stake is paid.
+    EXPECT_EQ(text(slot.coins), std::to_string(account().role.money));
+    EXPECT_EQ(text(slot.win), std::to_string(won));
+    EXPECT_EQ(account().role.bank_money, banked + won);
+    EXPECT_EQ(context().user.getRoleInfo().bank_money, banked + won);
+    slot.leave();
+    settle();
+    EXPECT_EQ(context().user.getMoney(), account().role.money);
+  }
+  EXPECT_TRUE(sawLine("Paid a win of"));
 }
 
 TEST_F(BooksJourney, EveryRefusalSaysOnTheConsoleWhatForWhomAndWhy) {
