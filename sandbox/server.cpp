@@ -21,8 +21,12 @@ Account& Connection::player() const {
   return *account_;
 }
 
-Server::Server(std::uint16_t port, const Clock& clock, Log& log)
-    : clock_(clock), log_(log), port_(port) {
+std::string Connection::who() const {
+  return account_ ? account_->who() : fmt::format("connection {}, not signed in", number_);
+}
+
+Server::Server(std::uint16_t port, const Clock& clock, Log& log, Refusal refusal)
+    : clock_(clock), log_(log), refusal_(std::move(refusal)), port_(port) {
   setListening(true);
 }
 
@@ -33,7 +37,8 @@ void Server::setListening(bool listening) {
 
 void Server::poll() {
   while (auto socket = listener_ ? listener_->accept() : std::nullopt) {
-    clients_.emplace_back(std::move(*socket)).nextHeartbeat_ = clock_.elapsed() + kHeartbeatSeconds;
+    clients_.emplace_back(std::move(*socket), ++accepted_).nextHeartbeat_ =
+        clock_.elapsed() + kHeartbeatSeconds;
   }
   if (faults.silent) return;
   for (Connection& client : clients_) {
@@ -69,11 +74,16 @@ void Server::handle(Connection& client, std::string message) {
 
   const auto handler = handlers_.find(id);
   if (handler == handlers_.end()) fail("UNKNOWN REQUEST {}", dumpMessage(id, kept.back()));
-  handler->second.handler(client, body);
+  try {
+    handler->second.handler(client, body);
+  } catch (const std::exception& refusal) {
+    refusal_(client.who(), handler->second.request, refusal.what());
+  }
 }
 
 void Server::add(NetMsgType id, std::string_view name, Handler handler) {
-  const auto [added, isNew] = handlers_.try_emplace(id, owner_, std::move(handler));
+  const auto [added, isNew] =
+      handlers_.try_emplace(id, owner_, std::string(name), std::move(handler));
   require(isNew, "{} and {} both answer {}; a request has one handler", added->second.owner, owner_,
           name);
 }
