@@ -54,8 +54,8 @@ void Server::serve(Connection& client) {
   client.socket_.receive(bytes, kReadLimit);
   for (std::string& body : client.reader_.feed(bytes)) {
     const int counter = body.empty() ? 0 : static_cast<std::uint8_t>(body.front());
-    require(counter == client.expectedCounter_, "send counter {} where {} was due", counter,
-            client.expectedCounter_);
+    require(counter == client.expectedCounter_, "send counter {} where {} was due, from {}",
+            counter, client.expectedCounter_, client.who());
     client.expectedCounter_ = counter % kLastCounter + 1;
     log_.guard("sandbox", [&] { handle(client, body.substr(1)); });
   }
@@ -73,7 +73,9 @@ void Server::handle(Connection& client, std::string message) {
   kept.push_back(message.substr(sizeof id));
 
   const auto handler = handlers_.find(id);
-  if (handler == handlers_.end()) fail("UNKNOWN REQUEST {}", dumpMessage(id, kept.back()));
+  if (handler == handlers_.end()) {
+    fail("UNKNOWN REQUEST {} from {}", dumpMessage(id, kept.back()), client.who());
+  }
   try {
     handler->second.handler(client, body);
   } catch (const std::exception& refusal) {
