@@ -1,9 +1,10 @@
+#include <gtest/gtest.h>
+
 #include "base/clock.h"
 #include "base/num_ex.h"
 #include "sandbox/sandbox.h"
 #include "sandbox/vip_time.h"
 #include "tests/support/temp_dir.h"
-#include "tests/support/world_test.h"
 
 namespace pemo {
 namespace {
