@@ -5,6 +5,7 @@
 #include "base/coding.h"
 #include "base/crypto.h"
 #include "base/error.h"
+#include "base/num_ex.h"
 #include "platform/files.h"
 #include "protocol/catalogue.h"
 
@@ -14,6 +15,12 @@ namespace {
 constexpr std::uint64_t kFirstId = 100'286;
 constexpr int kWelcomeCoins = 100'000;
 constexpr std::size_t kSaltLength = 16;
+constexpr std::int64_t kFirstWomansHead = 2001;
+
+/// The heads from 2001 on are women's, those below men's.
+sex sexOf(std::string_view head) {
+  return NumEx::parseAmount(head).value_or(0) >= kFirstWomansHead ? sex::woman : sex::man;
+}
 
 Json toJson(const Account& account) {
   ByteArray role;
@@ -70,6 +77,11 @@ Accounts::Accounts(std::filesystem::path file) : file_(std::move(file)) {
   }
   if (all_.empty()) addFirstAccounts();
   if (!byName(kAgentName)) addAgentAccount();
+  // An older file made its accounts without a sex, which the profile shows as a woman's.
+  for (Account& account : all_) {
+    if (account.role.sex != sex::man && account.role.sex != sex::woman)
+      account.role.sex = sexOf(account.role.head_photo);
+  }
 }
 
 void Accounts::addFirstAccounts() {
@@ -108,14 +120,17 @@ Account& Accounts::create(AccountType type, std::string username, std::string_vi
   constexpr int kFirstHead = 1001;
   constexpr int kHeads = 8;
   const std::uint64_t id = kFirstId + all_.size();
+  std::string head = std::to_string(kFirstHead + all_.size() % kHeads);
+  const sex shown = sexOf(head);
   return all_.emplace_back(Account{
       .username = std::move(username),
       .type = type,
       .password = Secret::of(password),
       .role = {.id = id,
                .nickname = fmt::format("{}{}", type == AccountType::guest ? "游客" : "玩家", id),
-               .head_photo = std::to_string(kFirstHead + all_.size() % kHeads),
+               .head_photo = std::move(head),
                .money = kWelcomeCoins,
+               .sex = shown,
                .password_state = bank_password_state::not_set},
   });
 }

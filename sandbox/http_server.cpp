@@ -15,13 +15,16 @@ namespace {
 
 constexpr const char* kHost = "127.0.0.1";
 constexpr std::size_t kPieceSize = 256 << 10;
+constexpr int kBadRequest = 400;
 constexpr int kNotFound = 404;
+constexpr std::size_t kRefusalsKept = 1000;
 
 HttpServer::Request convert(const httplib::Request& source) {
   HttpServer::Request request{.method = source.method,
                               .path = source.path,
                               .params = {source.params.begin(), source.params.end()},
-                              .body = source.body};
+                              .body = source.body,
+                              .from = fmt::format("{}:{}", source.remote_addr, source.remote_port)};
   for (const auto& [name, value] : source.headers) {
     request.headers[StringEx::lower(name)] = value;
   }
@@ -96,17 +99,40 @@ class HttpServer::Impl {
     released_.notify_all();
   }
 
+  std::vector<Refusal> takeRefusals() {
+    const std::lock_guard lock(mutex_);
+    return std::exchange(refusals_, {});
+  }
+
  private:
   Reply answer(const Request& request) {
     const int releasesBefore = releases_;
     const Handler handler = handlerFor(request.path);
-    Reply reply = handler ? handler(request) : Reply{.status = kNotFound};
+    Reply reply{.status = kNotFound};
+    if (!handler) refuse(request, "no page has that path", false);
+    try {
+      if (handler) reply = handler(request);
+    } catch (const std::exception& failure) {
+      refuse(request, failure.what(), true);
+      reply = {.status = kBadRequest};
+    }
     if (reply.delay > 0) {
       std::unique_lock lock(mutex_);
       released_.wait_for(lock, std::chrono::duration<double>(reply.delay),
                          [&] { return stopping_ || releases_ != releasesBefore; });
     }
     return reply;
+  }
+
+  void refuse(const Request& request, std::string why, bool isBadRequest) {
+    const auto user = request.params.find("user_id");
+    Refusal refusal{.who = user == request.params.end() ? "the web client at " + request.from
+                                                        : "user " + user->second,
+                    .what = fmt::format("{} {}", request.method, request.path),
+                    .why = std::move(why),
+                    .isBadRequest = isBadRequest};
+    const std::lock_guard lock(mutex_);
+    if (refusals_.size() < kRefusalsKept) refusals_.push_back(std::move(refusal));
   }
 
   Handler handlerFor(const std::string& path) {
@@ -122,6 +148,7 @@ class HttpServer::Impl {
   std::mutex mutex_;
   std::condition_variable released_;
   std::map<std::string, Handler> routes_;
+  std::vector<Refusal> refusals_;
   std::atomic<int> releases_ = 0;
   std::atomic<bool> stopping_ = false;
   httplib::Server server_;
@@ -143,5 +170,7 @@ void HttpServer::route(std::string path, Handler handler) {
 }
 
 void HttpServer::release() { impl_->release(); }
+
+std::vector<HttpServer::Refusal> HttpServer::takeRefusals() { return impl_->takeRefusals(); }
 
 }  // namespace pemo::sandbox

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pemo::sandbox {
 
@@ -20,6 +21,7 @@ class HttpServer {
     std::map<std::string, std::string> params;   ///< Of the query and of a posted form.
     std::map<std::string, std::string> headers;  ///< By their names in lower case.
     std::string body;
+    std::string from;  ///< The client's address and port.
   };
 
   /// A body that is made or read a piece at a time.
@@ -41,6 +43,15 @@ class HttpServer {
 
   using Handler = std::function<Reply(const Request&)>;
 
+  /// A request that was not served: no route has its path (404), or its handler threw (400), which
+  /// a sound client never makes it do.
+  struct Refusal {
+    std::string who;  ///< The user that it names, or else the client's address.
+    std::string what;
+    std::string why;
+    bool isBadRequest = false;  ///< Its handler threw.
+  };
+
   /// Serves at once. Port 0 picks a free one. Throws when the port cannot be had.
   explicit HttpServer(std::uint16_t port = 0);
   ~HttpServer();
@@ -52,6 +63,9 @@ class HttpServer {
   /// Adds or replaces the handler of GET and POST for a path. One that ends in "/" also serves what
   /// lies below it; the longest match wins, and without any the answer is 404.
   void route(std::string path, Handler handler);
+
+  /// The refusals since the last call, oldest first, for the thread that keeps the console.
+  std::vector<Refusal> takeRefusals();
 
   /// Lets the replies that are being delayed go now.
   void release();

@@ -15,7 +15,10 @@ Sandbox::Sandbox(Options given, const Clock& clock)
       settings(Settings::packaged(Profile::desktop, files)),
       tables(files),
       accounts(options.accountsFile),
-      server(options.gamePort, clock, log),
+      server(options.gamePort, clock, log,
+             [this](std::string_view who, std::string_view what, std::string_view why) {
+               refusedBadRequest(who, what, why);
+             }),
       web(options.webPort) {
   addFeatures();
   server.setOwner("the sandbox");
@@ -32,6 +35,13 @@ void Sandbox::poll() {
   constexpr double kSaveSeconds = 1;
   for (const auto& feature : features_) log.guard("sandbox", [&] { feature->tick(); });
   webJobs.run(log);
+  for (const HttpServer::Refusal& refusal : web.takeRefusals()) {
+    if (refusal.isBadRequest) {
+      refusedBadRequest(refusal.who, refusal.what, refusal.why);
+    } else {
+      refused(refusal.who, refusal.what, refusal.why);
+    }
+  }
   server.poll();
   if (clock.elapsed() < nextSave_) return;
   nextSave_ = clock.elapsed() + kSaveSeconds;
@@ -48,7 +58,19 @@ void Sandbox::refused(const Account& account, std::string_view what, std::string
 }
 
 void Sandbox::refused(std::string_view who, std::string_view what, std::string_view why) {
-  log.print("Refused {} for {}: {}", what, who, why);
+  log.print("{}", refusalLine(who, what, why));
+}
+
+void Sandbox::refusedBadRequest(std::string_view who, std::string_view what, std::string_view why) {
+  std::string line = refusalLine(who, what, why);
+  log.print("{}", line);
+  if (badRequests.size() == Log::kHistoryLimit) badRequests.pop_front();
+  badRequests.push_back(std::move(line));
+}
+
+std::string Sandbox::refusalLine(std::string_view who, std::string_view what,
+                                 std::string_view why) {
+  return fmt::format("Refused {} for {}: {}", what, who, why);
 }
 
 void Sandbox::checkPair(std::string_view aaa, std::string_view bbb) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <filesystem>
 #include <memory>
 #include <typeinfo>
@@ -67,6 +68,9 @@ class Sandbox {
   void refused(const Account& account, std::string_view what, std::string_view why);
   /// The same for one who has no account, or is not signed in: `who` names them.
   void refused(std::string_view who, std::string_view what, std::string_view why);
+  /// The same for a request that its handler refused by throwing, which a sound client never
+  /// sends: its line is also kept in `badRequests`, which tests count among the faults.
+  void refusedBadRequest(std::string_view who, std::string_view what, std::string_view why);
   /// Throws unless `bbb` is the digest that belongs to the nonce `aaa`.
   void checkPair(std::string_view aaa, std::string_view bbb) const;
 
@@ -80,7 +84,8 @@ class Sandbox {
   const Tables tables;
   Accounts accounts;
   Server server;
-  WebJobs webJobs;  ///< What the web side hands to this thread.
+  WebJobs webJobs;                      ///< What the web side hands to this thread.
+  std::deque<std::string> badRequests;  ///< The latest, oldest first.
 
  private:
   template <class F>
@@ -89,6 +94,7 @@ class Sandbox {
     features_.push_back(std::make_unique<F>(*this));
   }
   static std::string nameOf(const std::type_info& type);
+  static std::string refusalLine(std::string_view who, std::string_view what, std::string_view why);
   void addFeatures();
 
   std::vector<std::unique_ptr<Feature>> features_;

@@ -21,8 +21,12 @@ Account& Connection::player() const {
   return *account_;
 }
 
-Server::Server(std::uint16_t port, const Clock& clock, Log& log)
-    : clock_(clock), log_(log), port_(port) {
+std::string Connection::who() const {
+  return account_ ? account_->who() : fmt::format("connection {}, not signed in", number_);
+}
+
+Server::Server(std::uint16_t port, const Clock& clock, Log& log, Refusal refusal)
+    : clock_(clock), log_(log), refusal_(std::move(refusal)), port_(port) {
   setListening(true);
 }
 
@@ -33,7 +37,8 @@ void Server::setListening(bool listening) {
 
 void Server::poll() {
   while (auto socket = listener_ ? listener_->accept() : std::nullopt) {
-    clients_.emplace_back(std::move(*socket)).nextHeartbeat_ = clock_.elapsed() + kHeartbeatSeconds;
+    clients_.emplace_back(std::move(*socket), ++accepted_).nextHeartbeat_ =
+        clock_.elapsed() + kHeartbeatSeconds;
   }
   if (faults.silent) return;
   for (Connection& client : clients_) {
@@ -49,8 +54,8 @@ void Server::serve(Connection& client) {
   client.socket_.receive(bytes, kReadLimit);
   for (std::string& body : client.reader_.feed(bytes)) {
     const int counter = body.empty() ? 0 : static_cast<std::uint8_t>(body.front());
-    require(counter == client.expectedCounter_, "send counter {} where {} was due", counter,
-            client.expectedCounter_);
+    require(counter == client.expectedCounter_, "send counter {} where {} was due, from {}",
+            counter, client.expectedCounter_, client.who());
     client.expectedCounter_ = counter % kLastCounter + 1;
     log_.guard("sandbox", [&] { handle(client, body.substr(1)); });
   }
@@ -68,12 +73,19 @@ void Server::handle(Connection& client, std::string message) {
   kept.push_back(message.substr(sizeof id));
 
   const auto handler = handlers_.find(id);
-  if (handler == handlers_.end()) fail("UNKNOWN REQUEST {}", dumpMessage(id, kept.back()));
-  handler->second.handler(client, body);
+  if (handler == handlers_.end()) {
+    fail("UNKNOWN REQUEST {} from {}", dumpMessage(id, kept.back()), client.who());
+  }
+  try {
+    handler->second.handler(client, body);
+  } catch (const std::exception& refusal) {
+    refusal_(client.who(), handler->second.request, refusal.what());
+  }
 }
 
 void Server::add(NetMsgType id, std::string_view name, Handler handler) {
-  const auto [added, isNew] = handlers_.try_emplace(id, owner_, std::move(handler));
+  const auto [added, isNew] =
+      handlers_.try_emplace(id, owner_, std::string(name), std::move(handler));
   require(isNew, "{} and {} both answer {}; a request has one handler", added->second.owner, owner_,
           name);
 }

@@ -23,7 +23,8 @@ namespace pemo::sandbox {
 /// One client, for as long as its socket lasts.
 class Connection {
  public:
-  explicit Connection(TcpSocket socket) : socket_(std::move(socket)) {}
+  /// `number` tells it apart on the console until it signs in.
+  Connection(TcpSocket socket, int number) : socket_(std::move(socket)), number_(number) {}
 
   template <Record R>
   void send(const R& record) {
@@ -37,6 +38,8 @@ class Connection {
   Account& player() const;
   bool isSignedInAs(const Account& account) const { return account_ == &account; }
   void signIn(Account& account) { account_ = &account; }
+  /// The signed-in account's nickname and id, or the connection's number, for the console.
+  std::string who() const;
 
  private:
   friend class Server;
@@ -44,13 +47,15 @@ class Connection {
   TcpSocket socket_;
   PacketReader reader_;
   std::string outbox_;
+  int number_;
   Account* account_ = nullptr;
   int expectedCounter_ = 1;
   double nextHeartbeat_ = 0;
 };
 
 /// The game server's transport: it accepts clients, checks their packets and hands each request
-/// to its handler. Whatever a real server would not stand for is an error in the log.
+/// to its handler. A request that its handler refuses by throwing goes to `Refusal`; a broken
+/// packet stream or an unknown request is an error in the log.
 class Server {
  public:
   struct Faults {
@@ -59,8 +64,12 @@ class Server {
     bool muted = false;         ///< Requests take effect, but whatever would be sent is lost.
   };
 
+  /// Told whom a refused request came from, the request's name and why it was refused.
+  using Refusal =
+      std::function<void(std::string_view who, std::string_view what, std::string_view why)>;
+
   /// Port 0 picks a free one.
-  Server(std::uint16_t port, const Clock& clock, Log& log);
+  Server(std::uint16_t port, const Clock& clock, Log& log, Refusal refusal);
 
   std::uint16_t port() const { return port_; }
   void poll();
@@ -81,7 +90,7 @@ class Server {
   // Tests script replies by putting a handler in place of the request's own.
   template <Record Request>
   void replace(std::function<void(Connection&, const Request&)> handler) {
-    handlers_[Request::kId] = {"a test", wrap(std::move(handler))};
+    handlers_[Request::kId] = {"a test", std::string(Request::kName), wrap(std::move(handler))};
   }
   /// Answers every such request with the same reply.
   template <Record Request, Record Reply>
@@ -130,13 +139,16 @@ class Server {
 
   const Clock& clock_;
   Log& log_;
+  Refusal refusal_;
   Network network_;
   std::optional<TcpListener> listener_;
   std::uint16_t port_;
   std::list<Connection> clients_;
+  int accepted_ = 0;
   using Handler = std::function<void(Connection&, ByteArray&)>;
   struct Owned {
     std::string owner;
+    std::string request;
     Handler handler;
   };
 

@@ -28,6 +28,11 @@ struct VipTime {
     return end;
   }
 
+  /// Makes it last at least `seconds` from now.
+  static void lastAtLeast(Account& account, const Clock& clock, std::int64_t seconds) {
+    account.saved.set("vipUntil", std::max(until(account), clock.now() + seconds));
+  }
+
   /// Lets it run out now, if it runs.
   static void end(Account& account, const Clock& clock) {
     if (isVip(account, clock)) account.saved.set("vipUntil", clock.now());

@@ -57,8 +57,11 @@ int statusOf(const Account& account, const TaskPlan& task) {
 }  // namespace
 
 ActivityHub::ActivityHub(Sandbox& sandbox) : Feature(sandbox) {
-  if (Account& ready = sandbox.accounts.ready(); !ready.saved.find("invited"))
-    invite(ready, kReadyAccountFriends);
+  Account& ready = sandbox.accounts.ready();
+  if (!ready.saved.find("invited")) invite(ready, kReadyAccountFriends);
+  // The ready account's VIP time is renewed at every start, so that it shows every VIP screen
+  // however old the accounts file is.
+  VipTime::lastAtLeast(ready, sandbox.clock, kReadyAccountFriends * kWeek);
   sandbox.server.on(this, &ActivityHub::listTasks);
   sandbox.server.on(this, &ActivityHub::drawTask);
   sandbox.server.on(this, &ActivityHub::inviteState);

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <ranges>
 
-#include "protocol/records/mail.h"
-#include "sandbox/features/rooms.h"
+#include "sandbox/features/mail.h"
 
 namespace pemo::sandbox {
 namespace {
@@ -30,6 +29,8 @@ constexpr int kClaimed = 3;
 constexpr int kGiftWater = 1;
 constexpr int kGiftCoins = 2;
 constexpr int kGiftFertiliser = 3;
+
+constexpr int kCoinAward = 1;  ///< The award of a mail that holds coins.
 
 std::vector<get_water_record> firstWaterTasks() {
   struct Row {
@@ -203,7 +204,7 @@ void FortuneTree::water(Connection& client, const req_dragon_fortune_fertilize_w
                      "the tree has too little of it, or wants no more today");
   }
   for (int level = before + 1; level <= tree.level; ++level) {
-    payByMail(client, "发财树升级奖励", stepFrom(level - 1).reward);
+    payByMail(client.player(), "发财树升级奖励", stepFrom(level - 1).reward);
   }
   client.send(notify_dragon_fortune_fertilize_watering{
       .left_fertilizer = tree.fertiliser,
@@ -226,7 +227,7 @@ void FortuneTree::scratch(Connection& client, const req_dragon_fortune_open_guag
     if (card.state == 1) {
       card.state = 3;
       if (card.prize <= 300) tree.water += card.prize;
-      if (card.prize >= 3000) payByMail(client, "刮刮卡奖励", card.prize);
+      if (card.prize >= 3000) payByMail(player, "刮刮卡奖励", card.prize);
       result = kDone;
     }
   }
@@ -316,7 +317,7 @@ void FortuneTree::drawGift(Connection& client,
   const int count = kind == kGiftWater ? 200 : kind == kGiftCoins ? 8'888 : 1;
   if (kind == kGiftWater) tree.water += count;
   if (kind == kGiftFertiliser) tree.fertiliser += count;
-  if (kind == kGiftCoins) payByMail(client, "好友助力大礼包", count);
+  if (kind == kGiftCoins) payByMail(client.player(), "好友助力大礼包", count);
   client.send(notify_dragon_fortune_invite_friend_get_gift{
       .gift_type = kind, .gift_count = count, .left_water_count = tree.water, .result = kDone});
 }
@@ -349,15 +350,11 @@ void FortuneTree::rank(Connection& client, const req_dragon_fortune_watering_com
                                                          .remain_seconds = static_cast<int>(left)});
 }
 
-void FortuneTree::payByMail(Connection& client, std::string_view title, int coins) {
-  if (!sandbox_.feature<Rooms>().pay(client.player(), coins, title)) return;
-  client.send(notify_new_email{
-      .new_email = {.email_id = fmt::format("tree{}", ++mails_),
-                    .addressor = "发财树",
-                    .title = std::string(title),
-                    .content = fmt::format("恭喜您获得{}金币，已为您存入账户。", coins),
-                    .recv_time = sandbox_.date(),
-                    .end_time = sandbox_.date(-kEventDays * kDay)}});
+void FortuneTree::payByMail(Account& player, std::string_view title, int coins) {
+  sandbox_.feature<Mailbox>().deliver(
+      player, {.title = std::string(title),
+               .content = fmt::format("恭喜您获得{}金币，请领取附件。", coins),
+               .attachments = {{.award_id = kCoinAward, .award_value = coins}}});
 }
 
 bool FortuneTree::hasClaims(Tree& tree) const {

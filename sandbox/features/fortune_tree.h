@@ -60,12 +60,12 @@ class FortuneTree final : public Feature {
   void drawGift(Connection& client, const req_dragon_fortune_invite_friend_get_gift& request);
   void rank(Connection& client, const req_dragon_fortune_watering_competition& request);
   bool hasClaims(Tree& tree) const;
-  /// Coins that the page announces as sent to the mail.
-  void payByMail(Connection& client, std::string_view title, int coins);
+  /// Coins that the page announces as sent to the mail: they wait there, in the player's box, to be
+  /// claimed.
+  void payByMail(Account& player, std::string_view title, int coins);
 
   int isOpen_ = 0;
   int rivals_ = 12;
-  int mails_ = 0;
   std::map<std::uint64_t, Tree> trees_;
 };
 

@@ -62,10 +62,7 @@ void Queen::spin(Connection& client, const req_queen_spin& request) {
   seat.roundWin = (isFree ? seat.roundWin : 0) + deal.outcome.total;
   // The stake and the win go apart, so that a challenge card counts the win whole.
   require(rooms.addMoney(player, -deal.stake), "the stake {} is not covered", deal.stake);
-  if (!rooms.addMoney(player, deal.outcome.total)) {
-    sandbox_.refused(player, fmt::format("a win of {}", deal.outcome.total),
-                     "the balance would pass its limit");
-  }
+  rooms.payWin(player, deal.outcome.total);
   client.send(notify_queen_spin_result{
       .symbol_list = deal.symbolList,
       .bet_index = seat.betIndex,

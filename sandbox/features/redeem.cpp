@@ -32,11 +32,7 @@ Redeem::Redeem(Sandbox& sandbox) : Feature(sandbox) {
 }
 
 HttpServer::Reply Redeem::answer(const HttpServer::Request& request) {
-  HttpServer::Reply reply{.status = 400};
-  sandbox_.log.guard("redeem", [&] {
-    reply = {.body = redeem(request).dump(), .contentType = "application/json"};
-  });
-  return reply;
+  return {.body = redeem(request).dump(), .contentType = "application/json"};
 }
 
 Json Redeem::redeem(const HttpServer::Request& request) {

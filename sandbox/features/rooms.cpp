@@ -1,6 +1,7 @@
 #include "sandbox/features/rooms.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "protocol/records/bag.h"
@@ -101,6 +102,19 @@ bool Rooms::pay(Account& player, std::int64_t coins, std::string_view what) {
     tellCoins(player);
   }
   return true;
+}
+
+void Rooms::payWin(Account& player, std::int64_t coins) {
+  if (addMoney(player, coins)) return;
+  if (!playsOnOtherCoins(player)) {
+    std::ignore = pay(player, coins, "a win");  // Which says so if it cannot.
+    return;
+  }
+  const std::int64_t fits =
+      std::max<std::int64_t>(std::numeric_limits<std::int32_t>::max() - balance(player), 0);
+  std::ignore = addMoney(player, fits);
+  sandbox_.refused(player, fmt::format("{} of a win of {} coins", coins - fits, coins),
+                   "the coins played with would pass their limit");
 }
 
 void Rooms::tellCoins(Account& player) {

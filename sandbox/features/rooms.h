@@ -53,6 +53,11 @@ class Rooms final : public Feature {
   /// False, with a line on the console, when the coins cannot be paid at all. `what` names them
   /// in that line.
   [[nodiscard]] bool pay(Account& player, std::int64_t coins, std::string_view what);
+  /// A game's win, into the coins that the player plays with; the game tells the client of them.
+  /// One that would carry the player's own coins past their limit is paid as a prize is, into the
+  /// bank, so that the result that shows it stands. Play money and a card's coins have no bank:
+  /// they stop at the limit, with a line on the console for the rest.
+  void payWin(Account& player, std::int64_t coins);
   /// Tells the client its carried coins after a change outside a game, as `pay` does.
   void tellCoins(Account& player);
   /// Tells the client its role info, with the banked coins, after a change outside a game. One

@@ -88,12 +88,8 @@ void Zorav::pay(Connection& client, ZoravDealer::Deal deal) {
   deal.result.bet_index = seat.betIndex;
   deal.result.money = deal.sumTimes * cellBet(client);
   deal.result.left_free_spins = seat.freeSpins;
-  if (rooms_.addMoney(client.player(), deal.result.money)) {
-    ledger.won += deal.result.money;
-  } else {
-    sandbox_.refused(client.player(), fmt::format("a win of {}", deal.result.money),
-                     "the balance would pass its limit");
-  }
+  rooms_.payWin(client.player(), deal.result.money);
+  ledger.won += deal.result.money;
   ++ledger.spins;
   ledger.last = std::move(deal.result);
   client.send(ledger.last);

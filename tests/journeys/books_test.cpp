@@ -2,9 +2,13 @@
 
 #include "base/clock.h"
 #include "games/game_mgr.h"
+#include "platform/http_client.h"
+#include "protocol/records/account.h"
 #include "protocol/records/bank.h"
+#include "protocol/records/hall.h"
 #include "protocol/records/mail.h"
 #include "protocol/records/prize_wheel.h"
+#include "protocol/records/queen.h"
 #include "protocol/records/task.h"
 #include "protocol/records/welfare.h"
 #include "sandbox/features/activities.h"
@@ -14,13 +18,16 @@
 #include "tests/support/queen_table.h"
 #include "tests/support/rooms.h"
 #include "tests/support/world_test.h"
+#include "tests/support/zorav.h"
 
 // The coins that a player sees are the coins that the sandbox keeps.
 
 namespace pemo {
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::MatchesRegex;
 
 constexpr int kFirstRoom = sandbox::ShareLottery::kFirstRoom;
 constexpr std::int64_t kFirstPrize = 7'000'000;
@@ -29,7 +36,7 @@ constexpr int kQueenCard = 1;  ///< The bag's first cell: 10000 coins for the qu
 TEST(SandboxServer, RefusesASecondHandlerOfARequestAndNamesBothOwners) {
   const SimulatedClock clock;
   Log log;
-  sandbox::Server server(0, clock, log);
+  sandbox::Server server(0, clock, log, [](auto...) {});
   server.setOwner("Profile");
   server.on<wx_share_req>([](sandbox::Connection&, const wx_share_req&) {});
   server.setOwner("ActivityHub");
@@ -167,6 +174,56 @@ TEST_F(BooksJourney, APrizePastTheCoinsLimitGoesIntoTheBankAndSaysSo) {
   EXPECT_TRUE(sawLine("into the bank: the coins carried would pass their limit"));
 }
 
+TEST_F(BooksJourney, ASlotWinPastTheCoinsLimitGoesIntoTheBankAndTheCoinsShownAreThoseKept) {
+  struct Slot {
+    int room;
+    std::string_view coins, win;
+    std::function<std::int64_t()> winBig;  ///< Gives the win.
+    std::function<void()> leave;
+  };
+  QueenTable queen(*this);
+  const zorav::Player treasure(*this);
+  const Slot slots[] = {
+      {QueenTable::kPaidRoom, "myCoin", "winMoney",
+       [&] {
+         queen.spin(queen_wish::bigWin(queen::BigWin::big));
+         queen.playOn();
+         return queen.seat().lastDeal.outcome.total;
+       },
+       [&] { queen.leave(); }},
+      {zorav::kBeginnersRoom, "Text_Coin", "Text_WinScore",
+       [&] {
+         treasure.spin(zorav::Outcome::bigWin);
+         treasure.watchSpin();
+         until([&] { return !isVisible("Panel_bigwin"); }, 30, "the end of the big win");
+         return treasure.house().ledger.last.money;
+       },
+       [&] {
+         tap("Button_back");
+         until([&] { return !context().games.isInRoom(); }, 3, "the hall");
+       }},
+  };
+  for (const Slot& slot : slots) {
+    SCOPED_TRACE(slot.room);
+    account().role.money = INT32_MAX;
+    server().connectionOf(account())->sendRoleInfo();
+    settle();
+    const std::uint64_t banked = account().role.bank_money;
+    enterRoom(*this, slot.room);
+    const std::int64_t won = slot.winBig();
+    settle();
+    EXPECT_LT(account().role.money, INT32_MAX);  // The stake is paid.
+    EXPECT_EQ(text(slot.coins), std::to_string(account().role.money));
+    EXPECT_EQ(text(slot.win), std::to_string(won));
+    EXPECT_EQ(account().role.bank_money, banked + won);
+    EXPECT_EQ(context().user.getRoleInfo().bank_money, banked + won);
+    slot.leave();
+    settle();
+    EXPECT_EQ(context().user.getMoney(), account().role.money);
+  }
+  EXPECT_TRUE(sawLine("Paid a win of"));
+}
+
 TEST_F(BooksJourney, EveryRefusalSaysOnTheConsoleWhatForWhomAndWhy) {
   const std::string who = account().who();
   const std::pair<std::function<void()>, std::string> cases[] = {
@@ -186,6 +243,55 @@ TEST_F(BooksJourney, EveryRefusalSaysOnTheConsoleWhatForWhomAndWhy) {
     settle();
     EXPECT_TRUE(sawLine(line)) << line;
   }
+}
+
+TEST_F(BooksJourney, ARequestRefusedByThrowingOrAPageThatIsNotThereSaysForWhom) {
+  const std::string who = account().who();
+  const std::string user = fmt::format("user {}", account().role.id);
+  const auto web = [this](HttpRequest request) {
+    return [this, request] {
+      bool done = false;
+      context().http.send(request, [&done](const HttpResponse&) { done = true; });
+      until([&] { return done; }, 5, "the web reply");
+    };
+  };
+  const std::string form = fmt::format("user_id={}&aaa=nonce&bbb=digest", account().role.id);
+  struct Case {
+    std::function<void()> send;
+    std::string line;
+    bool isBadRequest;
+  };
+  const Case cases[] = {
+      {[this] { context().net.sendSyn(req_queen_spin{.bet_beishu_index = 1, .bet_index = 9}); },
+       "Refused req_queen_spin for " + who + ": the player is in no room of game 43", true},
+      {[this] { context().net.sendSyn(req_help_money_draw{.role_id = 1}); },
+       "Refused req_help_money_draw for " + who + ": relief drawn for another role", true},
+      {[this] { context().net.sendSyn(set_newguidestate{.aaa = "nonce", .bbb = "digest"}); },
+       "Refused set_newguidestate for " + who + ": wrong request check pair", true},
+      {web({.url = sandbox.web.url("/exchange"),
+            .method = HttpRequest::Method::post,
+            .body = form}),
+       "Refused POST /exchange for " + user + ": wrong request check pair", true},
+      {web({.url = sandbox.web.url(fmt::format("/nowhere?user_id={}", account().role.id))}),
+       "Refused GET /nowhere for " + user + ": no page has that path", false},
+  };
+  std::vector<std::string> badRequests;
+  for (const auto& [send, line, isBadRequest] : cases) {
+    send();
+    settle();
+    EXPECT_TRUE(sawLine(line)) << line;
+    if (isBadRequest) badRequests.push_back(line);
+  }
+  EXPECT_EQ(takeFaults(), badRequests);
+
+  // One who has not signed in is told apart by the connection.
+  context().app.logoutToLoginScene();
+  settle();
+  context().net.sendSyn(req_add_guest{.aaa = "nonce", .bbb = "digest"});
+  settle();
+  EXPECT_THAT(takeFaults(), ElementsAre(MatchesRegex("Refused req_add_guest for connection "
+                                                     "[0-9]+, not signed in: wrong request check "
+                                                     "pair")));
 }
 
 }  // namespace

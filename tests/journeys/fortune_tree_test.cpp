@@ -1,6 +1,8 @@
 #include "sandbox/features/fortune_tree.h"
 
 #include "engine/widgets/list_view.h"
+#include "protocol/records/mail.h"
+#include "sandbox/features/mail.h"
 #include "services/session/user_data.h"
 #include "tests/support/world_test.h"
 
@@ -64,8 +66,11 @@ TEST_F(FortuneTreeJourney, WaterFertiliseAndLevelUp) {
   until([&] { return toast() == "您的发财树已升级，888000奖励已派发至您的邮件！"; }, 10,
         "the reward");
   EXPECT_THAT(waterings(), ElementsAre(100, 1100));
-  EXPECT_EQ(context().user.getMoney(), coins + 888'000);
-  EXPECT_EQ(context().user.getUserData().emails.front().title, "发财树升级奖励");
+  // The reward waits in the mail.
+  EXPECT_EQ(context().user.getMoney(), coins);
+  const email& reward = context().user.getUserData().emails.front();
+  EXPECT_EQ(reward.title, "发财树升级奖励");
+  EXPECT_EQ(reward.attachments.at(0).award_value, 888'000);
   untilCalm();
   EXPECT_EQ(tree().level, 2);
   EXPECT_EQ(text("txt_level_reward"), "1880000");
@@ -96,6 +101,9 @@ TEST_F(FortuneTreeJourney, ScratchAllThreeCards) {
   until([&] { return driver().find("btn_scratch2")->as<Widget>().isTouchable(); }, 60, "card 2");
   tap("btn_scratch2");
   until([&] { return toast() == "恭喜您成功获得5000金币，请查收邮件！"; }, 3, "the coins");
+  const email prize = sandbox.feature<sandbox::Mailbox>().mailsOf(account()).front();
+  EXPECT_EQ(prize.title, "刮刮卡奖励");
+  EXPECT_EQ(prize.attachments.at(0).award_value, 5'000);
 
   until([&] { return driver().find("btn_scratch3")->as<Widget>().isTouchable(); }, 120, "card 3");
   tap("btn_scratch3");
@@ -103,6 +111,38 @@ TEST_F(FortuneTreeJourney, ScratchAllThreeCards) {
   step(2);
   EXPECT_EQ(text("Txt_water"), "1670G");
   for (const auto& card : tree().cards) EXPECT_EQ(card.state, 3);
+}
+
+TEST_F(FortuneTreeJourney, ALevelsRewardIsAMailThatCanBeReadFoundAgainAndClaimed) {
+  const std::int64_t coins = account().role.money;
+  enterTree();
+  tap("btn_add_water_all");  // 1200 drops take the tree to level 2.
+  until([&] { return toast() == "您的发财树已升级，888000奖励已派发至您的邮件！"; }, 10,
+        "the reward");
+  untilCalm();
+  tap("closeBtn");
+  tap("btn_mail");
+  tap("Button_xitong");
+  tap("mail_8");
+  EXPECT_EQ(text("Text_title_content"), "发财树升级奖励");
+  EXPECT_EQ(server().received<req_read_email>().back().email_id, "8");
+  EXPECT_TRUE(isVisible("layer_mail/Button_get")) << "the read was refused";
+  tap("layer_mail/btn_close");
+  EXPECT_TRUE(isVisible("mail_8/Image_read"));
+
+  launch();
+  toHall();
+  tap("btn_mail");
+  tap("Button_xitong");
+  EXPECT_TRUE(isVisible("mail_8/Image_read"));
+  tap("mail_8");
+  tap("layer_mail/Button_get");
+  EXPECT_EQ(toast(), "领取成功");
+  EXPECT_FALSE(isVisible("mail_8"));
+  tap("btn_back");
+  EXPECT_EQ(account().role.money, coins + 888'000);
+  EXPECT_EQ(context().user.getMoney(), coins + 888'000);
+  EXPECT_EQ(text("Text_coin"), std::to_string(coins + 888'000));
 }
 
 TEST_F(FortuneTreeJourney, EarnWaterAndFertiliserFromTasksAndFriends) {

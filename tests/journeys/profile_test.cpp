@@ -40,16 +40,16 @@ TEST_F(ProfileJourney, APlayerRenamesChangesSexSignatureAndHeadEachAfterARefusal
 
   openProfile();
   refuseNextEdit();
-  tap("checkBox_man");
+  tap("checkBox_woman");
   closeProfile();
   EXPECT_EQ(confirmTip(), "性别修改失败，请稍后再试");
-  EXPECT_FALSE(driver().find("checkBox_man")->as<CheckBox>().isSelected());
-  tap("checkBox_man");
+  EXPECT_FALSE(driver().find("checkBox_woman")->as<CheckBox>().isSelected());
+  tap("checkBox_woman");
   fill("image_sign_bg/edit", "收分找我");
   endEdit();
   closeProfile();
   EXPECT_EQ(confirmTip(), "签名修改失败，请修改后再试");
-  EXPECT_EQ(account().role.sex, sex::man);
+  EXPECT_EQ(account().role.sex, sex::woman);
   EXPECT_EQ(text("image_sign_bg/edit"), "");
   fill("image_sign_bg/edit", "今天手气不错");
   endEdit();
@@ -58,7 +58,7 @@ TEST_F(ProfileJourney, APlayerRenamesChangesSexSignatureAndHeadEachAfterARefusal
   EXPECT_EQ(account().role.signature, "今天手气不错");
 
   openProfile();
-  EXPECT_TRUE(driver().find("checkBox_man")->as<CheckBox>().isSelected());
+  EXPECT_TRUE(driver().find("checkBox_woman")->as<CheckBox>().isSelected());
   EXPECT_EQ(text("image_sign_bg/edit"), "今天手气不错");
   tap("btn_head_upload");
   driver().drag("ListView_head", {0, 300});

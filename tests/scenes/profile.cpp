@@ -12,7 +12,7 @@ Scenes profileScenes() {
          world.toHall();
          world.tap("layer_hall_main/headClick");
          world.fill("image_sign_bg/edit", "今天手气不错，一起来玩！");
-         world.tap("checkBox_man");
+         world.tap("checkBox_woman");
          shoot("edited");
          world.tap("btn_head_upload");
          world.tap("row_2/image_head_103");

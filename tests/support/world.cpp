@@ -143,6 +143,7 @@ std::vector<std::string> World::faults() {
   std::vector<std::string> faults = earlierFaults_;
   if (driver_) appendFaults(app().log, faults);
   appendFaults(sandbox.log, faults);
+  faults.insert(faults.end(), sandbox.badRequests.begin(), sandbox.badRequests.end());
   return faults;
 }
 
@@ -151,6 +152,7 @@ std::vector<std::string> World::takeFaults() {
   earlierFaults_.clear();
   if (driver_) app().log.clearFaults();
   sandbox.log.clearFaults();
+  sandbox.badRequests.clear();
   return taken;
 }
 

@@ -67,7 +67,8 @@ class World {
   /// Presses the topmost tip's button, and gives the tip's text.
   std::string confirmTip();
 
-  /// The errors that the app or the sandbox caught, and the resources that were missed.
+  /// The errors that the app or the sandbox caught, the requests that the sandbox refused as no
+  /// sound client sends them, and the resources that were missed.
   std::vector<std::string> faults();
   /// Gives them, for a test that expects some, and forgets them.
   std::vector<std::string> takeFaults();

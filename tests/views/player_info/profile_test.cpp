@@ -34,12 +34,23 @@ TEST_F(Profile, ShowsTheRoleAndClosesAtOnceWhenNothingChanged) {
   EXPECT_EQ(text("text_bank_enter"), "2500,0000");
   EXPECT_EQ(text("text_id"), std::to_string(account().role.id));
   EXPECT_FALSE(isVisible("Panel_dailiweixin"));
-  // The ready account's sex is neither a man's nor a woman's: it shows as a woman's.
-  EXPECT_TRUE(driver().find("checkBox_woman")->as<CheckBox>().isSelected());
+  EXPECT_TRUE(driver().find("checkBox_man")->as<CheckBox>().isSelected());
+  EXPECT_FALSE(driver().find("checkBox_woman")->as<CheckBox>().isSelected());
   tap("btn_close");
   EXPECT_FALSE(isVisible("layer_player_info_main"));
   EXPECT_THAT(server().received<req_update_sex>(), IsEmpty());
   EXPECT_THAT(server().received<req_update_signature>(), IsEmpty());
+}
+
+TEST_F(Profile, ASexThatIsNeitherAMansNorAWomansShowsAsAWomansAndIsNotSent) {
+  account().role.sex = sex{0};
+  server().connectionOf(account())->sendRoleInfo();
+  settle();
+  openProfile();
+  EXPECT_TRUE(driver().find("checkBox_woman")->as<CheckBox>().isSelected());
+  tap("btn_close");
+  EXPECT_FALSE(isVisible("layer_player_info_main"));
+  EXPECT_THAT(server().received<req_update_sex>(), IsEmpty());
 }
 
 TEST_F(Profile, ANameLongerThanFourteenNarrowCharactersGoesBackToTheTextBeforeTheEdit) {
@@ -155,13 +166,13 @@ TEST_F(Profile, TextsOfStrayBytesFromTheServerAreSentBackOnlyWhenEdited) {
 
 TEST_F(Profile, TheSexBoxesActAsAPair) {
   openProfile();
-  tap("checkBox_man");
-  tap("checkBox_man");  // Touching the selected box selects the other one.
-  tap("checkBox_man");
+  tap("checkBox_woman");
+  tap("checkBox_woman");  // Touching the selected box selects the other one.
+  tap("checkBox_woman");
   tap("btn_close");
-  EXPECT_EQ(server().received<req_update_sex>().at(0).new_sex, sex::man);
+  EXPECT_EQ(server().received<req_update_sex>().at(0).new_sex, sex::woman);
   EXPECT_FALSE(isVisible("layer_player_info_main"));
-  EXPECT_EQ(account().role.sex, sex::man);
+  EXPECT_EQ(account().role.sex, sex::woman);
 }
 
 TEST_F(Profile, ANewHeadFromTheServerShowsWhileOpen) {
