@@ -3,6 +3,7 @@
 #include "engine/widgets/list_view.h"
 #include "services/session/user_data.h"
 #include "tests/support/world_test.h"
+#include "ui/ui_mgr.h"
 
 namespace pemo {
 namespace {
@@ -39,6 +40,9 @@ class FortuneTreeJourney : public WorldTest {
         },
         10, "calm");
     settle();
+  }
+  std::size_t rowsOf(std::string_view layer) {
+    return driver().find(fmt::format("{}/ListView_rank", layer))->as<ListView>().itemCount();
   }
   std::vector<int> waterings() {
     std::vector<int> counts;
@@ -154,6 +158,38 @@ TEST_F(FortuneTreeJourney, EarnWaterAndFertiliserFromTasksAndFriends) {
   EXPECT_TRUE(isVisible("layer_fortunetree_help"));
   tap("layer_fortunetree_help/btn_close");
   EXPECT_FALSE(isVisible("layer_fortunetree_help"));
+}
+
+TEST_F(FortuneTreeJourney, ThePagesBesideTheTreeFillOnceTheLineIsBack) {
+  struct Case {
+    const char* button;
+    const char* layer;
+    std::function<std::string()> shown;
+    const char* filled;
+  };
+  const Case cases[] = {
+      {"btn_rank", "layer_fortunetree_rank",
+       [&] { return text("layer_fortunetree_rank/Panel_cell_self/txt_rank"); }, "13"},
+      {"btn_invite", "layer_fortunetree_invite",
+       [&] { return text("layer_fortunetree_invite/txt_name2"); }, "快乐的***星们呀"},
+      {"btn_water", "layer_fortunetree_task_water",
+       [&] { return std::to_string(rowsOf("layer_fortunetree_task_water")); }, "11"},
+      {"btn_fertilizer", "layer_fortunetree_task_fertilizer",
+       [&] { return std::to_string(rowsOf("layer_fortunetree_task_fertilizer")); }, "2"},
+  };
+  enterTree();
+  for (const Case& c : cases) {
+    tapLosingTheReply(c.button);
+    EXPECT_NE(c.shown(), c.filled) << c.layer;
+    reconnect();
+    EXPECT_EQ(c.shown(), c.filled) << c.layer;
+    context().ui.closeLayerByName(c.layer, uiac::none);
+    settle();
+  }
+  // What was answered is not asked again at a later reconnect.
+  tap("btn_rank");
+  reconnect();
+  EXPECT_THAT(server().received<req_dragon_fortune_watering_competition>(), SizeIs(3));
 }
 
 }  // namespace
