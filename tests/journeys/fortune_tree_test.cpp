@@ -41,6 +41,9 @@ class FortuneTreeJourney : public WorldTest {
         10, "calm");
     settle();
   }
+  bool touchable(std::string_view button) {
+    return driver().find(button)->as<Widget>().isTouchable();
+  }
   std::size_t rowsOf(std::string_view layer) {
     return driver().find(fmt::format("{}/ListView_rank", layer))->as<ListView>().itemCount();
   }
@@ -158,6 +161,27 @@ TEST_F(FortuneTreeJourney, EarnWaterAndFertiliserFromTasksAndFriends) {
   EXPECT_TRUE(isVisible("layer_fortunetree_help"));
   tap("layer_fortunetree_help/btn_close");
   EXPECT_FALSE(isVisible("layer_fortunetree_help"));
+}
+
+TEST_F(FortuneTreeJourney, ACardThatTheLineTookIsDrawnAsTheServerHasIt) {
+  enterTree();
+  // The opening cannot leave: the card waits to be scratched still.
+  tapAsTheLineDrops("btn_scratch1");
+  reconnect();
+  EXPECT_TRUE(isVisible("content_node1/scratch_wait_cover"));
+  EXPECT_TRUE(touchable("btn_scratch1"));
+  EXPECT_THAT(server().received<req_dragon_fortune_open_guaguacard>(), testing::IsEmpty());
+
+  // The server scratches it, and its answer is lost.
+  tapLosingTheReply("btn_scratch1");
+  reconnect();
+  EXPECT_EQ(text("content_node1/sctatch_water_num"), "120");
+  EXPECT_FALSE(touchable("btn_scratch1"));
+  EXPECT_FALSE(isVisible("img_hand_scratch"));
+  EXPECT_EQ(text("Txt_water"), "1370G");
+  tap("btn_scratch1");
+  EXPECT_NE(toast(), "刮奖失败，请稍后再试！");
+  EXPECT_THAT(server().received<req_dragon_fortune_open_guaguacard>(), SizeIs(1));
 }
 
 TEST_F(FortuneTreeJourney, ThePagesBesideTheTreeFillOnceTheLineIsBack) {
