@@ -47,6 +47,13 @@ class FortuneTreeJourney : public WorldTest {
   std::size_t rowsOf(std::string_view layer) {
     return driver().find(fmt::format("{}/ListView_rank", layer))->as<ListView>().itemCount();
   }
+  void closeTreePages() {
+    for (const char* layer : {"layer_fortunetree_alert", "layer_fortunetree_task_fertilizer",
+                              "layer_fortunetree_main"}) {
+      context().ui.closeLayerByName(layer, uiac::none);
+    }
+    settle();
+  }
   std::vector<int> waterings() {
     std::vector<int> counts;
     for (const auto& request : server().received<req_dragon_fortune_fertilize_watering>()) {
@@ -182,6 +189,48 @@ TEST_F(FortuneTreeJourney, ACardThatTheLineTookIsDrawnAsTheServerHasIt) {
   tap("btn_scratch1");
   EXPECT_NE(toast(), "刮奖失败，请稍后再试！");
   EXPECT_THAT(server().received<req_dragon_fortune_open_guaguacard>(), SizeIs(1));
+}
+
+TEST_F(FortuneTreeJourney, AGiftWhoseDrawTheLineTookIsOfferedWhileItWaits) {
+  struct Case {
+    bool fromTasks;  ///< Opened from the fertiliser tasks, else by the tree's own state.
+    bool leaves;     ///< The draw is made and its answer lost, else it never leaves.
+  };
+  for (const Case c :
+       {Case{false, false}, Case{false, true}, Case{true, false}, Case{true, true}}) {
+    SCOPED_TRACE(fmt::format("from the tasks {}, leaves {}", c.fromTasks, c.leaves));
+    const int drawn = tree().giftsDrawn;
+    tree().inviteRewardType = c.fromTasks ? 0 : 4;
+    tree().inviteName = "小鱼儿";
+    tree().fertiliserTasks[1].state = 1;
+    tree().fertiliserTasks[1].complete_count = 2;
+    enterTree();
+    if (c.fromTasks) {
+      tap("btn_fertilizer");
+      step(1);
+      tapRow(2);
+    }
+    untilVisible("layer_fortunetree_alert/btn_random");
+    settle();
+    if (c.leaves) {
+      tapLosingTheReply("btn_random");
+    } else {
+      tapAsTheLineDrops("btn_random");
+    }
+    reconnect();
+    EXPECT_EQ(tree().giftsDrawn, drawn + (c.leaves ? 1 : 0));
+    if (c.leaves) {
+      EXPECT_FALSE(isOpen("layer_fortunetree_alert")) << "nothing is left to draw";
+    } else {
+      EXPECT_TRUE(isVisible("Node_show_random"));
+      EXPECT_FALSE(isVisible("node_random_ani"));
+      tap("btn_random");
+      step(3.2);
+      EXPECT_TRUE(isVisible("Node_prize"));
+      EXPECT_EQ(tree().giftsDrawn, drawn + 1);
+    }
+    closeTreePages();
+  }
 }
 
 TEST_F(FortuneTreeJourney, ThePagesBesideTheTreeFillOnceTheLineIsBack) {
