@@ -5,6 +5,7 @@
 #include "sandbox/features/mail.h"
 #include "services/session/user_data.h"
 #include "tests/support/world_test.h"
+#include "ui/ui_mgr.h"
 
 namespace pemo {
 namespace {
@@ -40,6 +41,19 @@ class FortuneTreeJourney : public WorldTest {
                  driver().find("btn_add_fertilizer")->as<Widget>().isTouchable();
         },
         10, "calm");
+    settle();
+  }
+  bool touchable(std::string_view button) {
+    return driver().find(button)->as<Widget>().isTouchable();
+  }
+  std::size_t rowsOf(std::string_view layer) {
+    return driver().find(fmt::format("{}/ListView_rank", layer))->as<ListView>().itemCount();
+  }
+  void closeTreePages() {
+    for (const char* layer : {"layer_fortunetree_alert", "layer_fortunetree_task_fertilizer",
+                              "layer_fortunetree_main"}) {
+      context().ui.closeLayerByName(layer, uiac::none);
+    }
     settle();
   }
   std::vector<int> waterings() {
@@ -194,6 +208,101 @@ TEST_F(FortuneTreeJourney, EarnWaterAndFertiliserFromTasksAndFriends) {
   EXPECT_TRUE(isVisible("layer_fortunetree_help"));
   tap("layer_fortunetree_help/btn_close");
   EXPECT_FALSE(isVisible("layer_fortunetree_help"));
+}
+
+TEST_F(FortuneTreeJourney, ACardThatTheLineTookIsDrawnAsTheServerHasIt) {
+  enterTree();
+  // The opening cannot leave: the card waits to be scratched still.
+  tapAsTheLineDrops("btn_scratch1");
+  reconnect();
+  EXPECT_TRUE(isVisible("content_node1/scratch_wait_cover"));
+  EXPECT_TRUE(touchable("btn_scratch1"));
+  EXPECT_THAT(server().received<req_dragon_fortune_open_guaguacard>(), testing::IsEmpty());
+
+  // The server scratches it, and its answer is lost.
+  tapLosingTheReply("btn_scratch1");
+  reconnect();
+  EXPECT_EQ(text("content_node1/sctatch_water_num"), "120");
+  EXPECT_FALSE(touchable("btn_scratch1"));
+  EXPECT_FALSE(isVisible("img_hand_scratch"));
+  EXPECT_EQ(text("Txt_water"), "1370G");
+  tap("btn_scratch1");
+  EXPECT_NE(toast(), "刮奖失败，请稍后再试！");
+  EXPECT_THAT(server().received<req_dragon_fortune_open_guaguacard>(), SizeIs(1));
+}
+
+TEST_F(FortuneTreeJourney, AGiftWhoseDrawTheLineTookIsOfferedWhileItWaits) {
+  struct Case {
+    bool fromTasks;  ///< Opened from the fertiliser tasks, else by the tree's own state.
+    bool leaves;     ///< The draw is made and its answer lost, else it never leaves.
+  };
+  for (const Case c :
+       {Case{false, false}, Case{false, true}, Case{true, false}, Case{true, true}}) {
+    SCOPED_TRACE(fmt::format("from the tasks {}, leaves {}", c.fromTasks, c.leaves));
+    const int drawn = tree().giftsDrawn;
+    tree().inviteRewardType = c.fromTasks ? 0 : 4;
+    tree().inviteName = "小鱼儿";
+    tree().fertiliserTasks[1].state = 1;
+    tree().fertiliserTasks[1].complete_count = 2;
+    enterTree();
+    if (c.fromTasks) {
+      tap("btn_fertilizer");
+      step(1);
+      tapRow(2);
+    }
+    untilVisible("layer_fortunetree_alert/btn_random");
+    settle();
+    if (c.leaves) {
+      tapLosingTheReply("btn_random");
+    } else {
+      tapAsTheLineDrops("btn_random");
+    }
+    reconnect();
+    EXPECT_EQ(tree().giftsDrawn, drawn + (c.leaves ? 1 : 0));
+    if (c.leaves) {
+      EXPECT_FALSE(isOpen("layer_fortunetree_alert")) << "nothing is left to draw";
+    } else {
+      EXPECT_TRUE(isVisible("Node_show_random"));
+      EXPECT_FALSE(isVisible("node_random_ani"));
+      tap("btn_random");
+      step(3.2);
+      EXPECT_TRUE(isVisible("Node_prize"));
+      EXPECT_EQ(tree().giftsDrawn, drawn + 1);
+    }
+    closeTreePages();
+  }
+}
+
+TEST_F(FortuneTreeJourney, ThePagesBesideTheTreeFillOnceTheLineIsBack) {
+  struct Case {
+    const char* button;
+    const char* layer;
+    std::function<std::string()> shown;
+    const char* filled;
+  };
+  const Case cases[] = {
+      {"btn_rank", "layer_fortunetree_rank",
+       [&] { return text("layer_fortunetree_rank/Panel_cell_self/txt_rank"); }, "13"},
+      {"btn_invite", "layer_fortunetree_invite",
+       [&] { return text("layer_fortunetree_invite/txt_name2"); }, "快乐的***星们呀"},
+      {"btn_water", "layer_fortunetree_task_water",
+       [&] { return std::to_string(rowsOf("layer_fortunetree_task_water")); }, "11"},
+      {"btn_fertilizer", "layer_fortunetree_task_fertilizer",
+       [&] { return std::to_string(rowsOf("layer_fortunetree_task_fertilizer")); }, "2"},
+  };
+  enterTree();
+  for (const Case& c : cases) {
+    tapLosingTheReply(c.button);
+    EXPECT_NE(c.shown(), c.filled) << c.layer;
+    reconnect();
+    EXPECT_EQ(c.shown(), c.filled) << c.layer;
+    context().ui.closeLayerByName(c.layer, uiac::none);
+    settle();
+  }
+  // What was answered is not asked again at a later reconnect.
+  tap("btn_rank");
+  reconnect();
+  EXPECT_THAT(server().received<req_dragon_fortune_watering_competition>(), SizeIs(3));
 }
 
 }  // namespace

@@ -70,6 +70,34 @@ TEST_F(RankJourney, AClaimFromTwoPhonesIsPaidOnlyToTheFirst) {
   EXPECT_FALSE(driver().isEnabled("sureBtn"));
 }
 
+TEST_F(RankJourney, ARankingThatTheLineTookFillsOnceTheLineIsBack) {
+  struct Case {
+    const char* button;
+    const char* list;
+    const char* close;
+    bool leaves;  ///< The request leaves and its answer is lost, else it never leaves.
+  };
+  for (const Case& c :
+       {Case{"btn_rank", "ListView_rank", "Button_return", false},
+        Case{"btn_rank", "ListView_rank", "Button_return", true},
+        Case{"btn_lh", "list1", "closeBtn", false}, Case{"btn_lh", "list1", "closeBtn", true}}) {
+    SCOPED_TRACE(fmt::format("{}, leaves {}", c.button, c.leaves));
+    // As at the start of a session, the wealth ranking has yet to be asked for.
+    context().user.getUserData().rank = {};
+    if (c.leaves) {
+      tapLosingTheReply(c.button);
+    } else {
+      tapAsTheLineDrops(c.button);
+    }
+    EXPECT_EQ(list(c.list).itemCount(), 0u);
+    reconnect();
+    step(1);
+    EXPECT_GT(list(c.list).itemCount(), 0u);
+    tap(c.close);
+    EXPECT_FALSE(isVisible(c.close));
+  }
+}
+
 TEST_F(RankJourney, TheBetRankingNoticeLetsTheChainOfPopUpsGoOn) {
   bool next = false;
   context().ui.popUp("LayerRankLhTips", uiac::ac1, [&next] { next = true; });

@@ -1,6 +1,7 @@
 #include "protocol/records/shop.h"
 
 #include "engine/widgets/label.h"
+#include "services/session/user_data.h"
 #include "tests/support/world_test.h"
 #include "ui/ui_mgr.h"
 
@@ -69,6 +70,34 @@ TEST_F(ShopJourney, APlayerFindsAnAgentAndIsToldWhatCannotBeDone) {
   settle();
   EXPECT_EQ(toast(), "暂未开放");
   EXPECT_THAT(server().received<req_pay_reward>(), testing::IsEmpty());
+}
+
+TEST_F(ShopJourney, AgentsThatTheLineTookAreAskedForWhileTheShopIsOpen) {
+  for (const bool leaves : {false, true}) {
+    SCOPED_TRACE(leaves ? "the answer is lost" : "the request never leaves");
+    // As at the start of a session, the agents have yet to be asked for.
+    context().user.getUserData().weixins.reset();
+    if (leaves) {
+      tapLosingTheReply("btn_shop");
+    } else {
+      tapAsTheLineDrops("btn_shop");
+    }
+    reconnect();
+    EXPECT_TRUE(isVisible("layer_shop/agent"));
+    tap("Button_sc");
+    EXPECT_TRUE(isVisible("layer_shop/goods"));
+    EXPECT_FALSE(isVisible("layer_shop/agent"));
+    tap("layer_shop/Button_close");
+    EXPECT_FALSE(isVisible("layer_shop"));
+  }
+
+  // Closed before the line is back, the shop asks for nothing.
+  context().user.getUserData().weixins.reset();
+  tapAsTheLineDrops("btn_shop");
+  context().ui.closeLayerByName("layer_shop", uiac::none);
+  const std::size_t asked = server().received<req_agent_list2>().size();
+  reconnect();
+  EXPECT_EQ(server().received<req_agent_list2>().size(), asked);
 }
 
 }  // namespace

@@ -82,6 +82,21 @@ void World::reconnect() {
   settle();
 }
 
+void World::tapAsTheLineDrops(std::string_view path) {
+  driver_->press(path);
+  server().dropConnections();
+  until([this] { return !context().net.isConnected(); }, 1, "the client to lose the line");
+  driver_->release();
+  settle();
+}
+
+void World::tapLosingTheReply(std::string_view path) {
+  server().faults.muted = true;
+  tap(path);
+  settle();  // For a screen that asks once its opening has shown.
+  server().faults.muted = false;
+}
+
 sandbox::Account& World::account() {
   sandbox::Account* account = sandbox.accounts.byId(context().user.getRoleID());
   require(account != nullptr, "nobody is signed in");

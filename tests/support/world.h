@@ -34,6 +34,11 @@ class World {
   /// Drops the line, waits until the client has signed in again and closes the red packet that
   /// the hall offers with the new line.
   void reconnect();
+  /// Ways for the line to lose what a tap asks, before `reconnect`: the finger is down as the line
+  /// drops and lifts once the client knows, so that the request cannot leave; or the request
+  /// leaves and is done, and its reply is lost.
+  void tapAsTheLineDrops(std::string_view path);
+  void tapLosingTheReply(std::string_view path);
 
   Driver& driver() { return *driver_; }
   App& app() { return driver_->app(); }

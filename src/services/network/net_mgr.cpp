@@ -1,5 +1,6 @@
 #include "services/network/net_mgr.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/log.h"
@@ -53,6 +54,7 @@ void NetMgr::endSession() {
   timer_.stop(kNextAddress);
   needs_.messages.unRegEventByTarget(this);
   reconnectCallbacks_.clear();
+  reads_.clear();
   socket_->close();
   needs_.frontend.closeAllWaits();
 }
@@ -62,14 +64,36 @@ void NetMgr::send(Outgoing outgoing) {
     ++sentCount_;
     if (outgoing.owner) outgoing.registerHandler();
     if (outgoing.busy == Busy::yes) needs_.frontend.showWait(outgoing.reply);
+    keepRead(outgoing, line_);
   } else if (needs_.frontend.isOnLoginScene()) {
     // During another request's connect this one is dropped, and no reply would lift its overlay.
     if (socket_->isConnecting()) needs_.frontend.closeLoginWait();
     connected_ = false;
     connect({.onSuccess = [this, outgoing = std::move(outgoing)] { send(outgoing); }});
-  } else if (!socket_->isConnecting()) {
+  } else {
+    keepRead(outgoing, 0);
+    if (socket_->isConnecting()) return;
     close();
     retryConnect();
+  }
+}
+
+void NetMgr::keepRead(const Outgoing& outgoing, std::size_t line) {
+  if (outgoing.ifLost != IfLost::askAgain || !outgoing.owner) return;
+  std::erase_if(reads_, [](const Read& read) { return !read.outgoing.owner; });
+  reads_.push_back({outgoing, line});
+}
+
+void NetMgr::askLostReadsAgain() {
+  // Those that went out on this line have their replies on the way.
+  std::deque<Read> lost;
+  std::erase_if(reads_, [&](Read& read) {
+    if (read.line == line_) return false;
+    lost.push_back(std::move(read));
+    return true;
+  });
+  for (Read& read : lost) {
+    if (read.outgoing.owner) send(std::move(read.outgoing));
   }
 }
 
@@ -78,6 +102,7 @@ void NetMgr::connect(Attempt attempt) {
   close();
   socket_->connect(kConnectTimeout, [this, attempt = std::move(attempt)](bool connected) {
     connected_ = connected;
+    if (connected) ++line_;
     if (connected && attempt.onFailure) {
       // A request made while the line was down was dropped unsent, and a screen that waits for
       // it under a key of its own would wait for ever: the reconnect ends every wait, those
@@ -138,6 +163,10 @@ void NetMgr::dispatch(std::string body) {
   if (id == notify_heartbeat::kId) return;
   ++receivedCount_;
   needs_.frontend.closeWait(id);
+  // The server answers in order: this is the reply to the oldest read of its kind on this line.
+  const auto answered = std::ranges::find_if(
+      reads_, [&](const Read& read) { return read.line == line_ && read.outgoing.reply == id; });
+  if (answered != reads_.end()) reads_.erase(answered);
   needs_.messages.sendEvent(id, stream);
 }
 
@@ -215,6 +244,7 @@ void NetMgr::addNetConnectCallback(std::function<void()> callback) {
 
 void NetMgr::onReconGameSuccess() {
   for (const auto& callback : std::exchange(reconnectCallbacks_, {})) callback();
+  askLostReadsAgain();
 }
 
 void NetMgr::checkConnectStatus() {

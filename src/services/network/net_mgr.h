@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,6 +26,13 @@ struct notify_login_result;
 /// Whether the busy overlay covers the screen until the reply has come.
 enum class Busy { no, yes };
 
+/// What becomes of a request that the line loses, unsent or unanswered.
+enum class IfLost {
+  drop,      ///< Nothing: a request that changes anything must never be done twice.
+  askAgain,  ///< Sent again at `reconnect_success` while its owner lives: only for a request
+             ///< that reads state and changes nothing.
+};
+
 inline constexpr int kServerId = 2;
 
 /// Decides when the connection opens, closes and comes back. Every request goes through it.
@@ -48,7 +56,7 @@ class NetMgr : public Tracked {
   ~NetMgr() override;
 
   /// Sends a request. Without a connection, the login scene connects and then sends; anywhere else
-  /// the request is dropped and a reconnect starts.
+  /// a reconnect starts, and the request is dropped unless it is to be asked again (`IfLost`).
   template <Record Request>
   void sendSyn(const Request& request) {
     send({.message = buildMessage(request)});
@@ -57,18 +65,18 @@ class NetMgr : public Tracked {
   /// Also registers `handler` for the reply. It stays registered, once, as long as `owner` lives.
   template <Record Request, class Owner, class Class, Record Reply>
   void sendSyn(const Request& request, Owner* owner, void (Class::*handler)(const Reply&),
-               Busy busy = Busy::no) {
+               Busy busy = Busy::no, IfLost ifLost = IfLost::drop) {
     send({buildMessage(request), Reply::kId, busy, *owner,
-          [=, this] { needs_.messages.regEvent(owner, handler); }});
+          [=, this] { needs_.messages.regEvent(owner, handler); }, ifLost});
   }
 
   /// `sendSyn<notify_x>(request, this, "token", lambda)`. While a lambda with that token is
   /// registered it is the one that runs, so it must not capture what differs between requests.
   template <Record Reply, Record Request, class Lambda>
   void sendSyn(const Request& request, const Tracked* owner, std::string token, Lambda handler,
-               Busy busy = Busy::no) {
+               Busy busy = Busy::no, IfLost ifLost = IfLost::drop) {
     send({buildMessage(request), Reply::kId, busy, owner,
-          [=, this] { needs_.messages.regEvent<Reply>(owner, token, handler); }});
+          [=, this] { needs_.messages.regEvent<Reply>(owner, token, handler); }, ifLost});
   }
 
   /// Waits for a reply whose handler, if it has any, is registered already.
@@ -102,6 +110,14 @@ class NetMgr : public Tracked {
     Busy busy = Busy::no;
     Weak<const Tracked> owner;
     std::function<void()> registerHandler;
+    IfLost ifLost = IfLost::drop;
+  };
+
+  /// A read to be asked again should the line lose it: `line` is the connection that it went out
+  /// on, and 0 while it is unsent.
+  struct Read {
+    Outgoing outgoing;
+    std::size_t line = 0;
   };
 
   struct Attempt {
@@ -110,6 +126,8 @@ class NetMgr : public Tracked {
   };
 
   void send(Outgoing outgoing);
+  void keepRead(const Outgoing& outgoing, std::size_t line);
+  void askLostReadsAgain();
   void connect(Attempt attempt);
   void errorConnect(const Attempt& attempt);
   void pump(float dt);
@@ -126,6 +144,8 @@ class NetMgr : public Tracked {
   std::unique_ptr<NetSocket> socket_;
   Timer timer_;
   std::vector<std::function<void()>> reconnectCallbacks_;
+  std::deque<Read> reads_;  ///< Oldest first.
+  std::size_t line_ = 0;    ///< The connections made so far.
   bool connected_ = false;
   bool onGame_ = true;
   int silentSeconds_ = 0;

@@ -39,7 +39,9 @@ class LayerRank final : public UIBase {
     auto& lastRequest = user().listRequests.rank;
     if (isListStale(context().time, lastRequest) || session().rank.rich_list.empty()) {
       lastRequest = context().time.getNow();
-      after(kOpeningPause, [this] { net().sendSyn(req_rank_list{}, this, &LayerRank::onList); });
+      after(kOpeningPause, [this] {
+        net().sendSyn(req_rank_list{}, this, &LayerRank::onList, Busy::no, IfLost::askAgain);
+      });
     } else {
       after(kOpeningPause, [this] { loadList(); });
     }

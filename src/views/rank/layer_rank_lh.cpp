@@ -78,7 +78,8 @@ class LayerRankLh final : public UIBase {
       return onRanking(*list);
     }
     lastRequest(period) = context().time.getNow();
-    net().sendSyn(req_rank_bet{.type = period}, this, &LayerRankLh::onRanking, Busy::yes);
+    net().sendSyn(req_rank_bet{.type = period}, this, &LayerRankLh::onRanking, Busy::yes,
+                  IfLost::askAgain);
   }
 
   void onRanking(const notify_rank_bet& ranking) {

@@ -50,7 +50,7 @@ void LayerShop::updateUI() {
   auto& lastRequest = user().listRequests.agents;
   if (isListStale(context().time, lastRequest) || !user().getUserData().weixins) {
     lastRequest = context().time.getNow();
-    net().sendSyn(req_agent_list2{}, this, &LayerShop::onAgents);
+    net().sendSyn(req_agent_list2{}, this, &LayerShop::onAgents, Busy::no, IfLost::askAgain);
   } else {
     build();
   }

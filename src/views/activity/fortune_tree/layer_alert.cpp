@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <optional>
 
 #include <fmt/format.h>
@@ -21,6 +22,8 @@ namespace {
 using namespace fortune_tree;
 
 constexpr int kDone = 1;
+constexpr int kClaimable = 1;
+constexpr int kInviteTask = 2;
 constexpr float kDrawSeconds = 3;
 constexpr std::string_view kRefused = "领取失败，请稍后再试！";
 
@@ -67,6 +70,7 @@ class LayerFortuneTreeAlert final : public UIBase {
     regEvent("btn_close", [this] { close(); });
     regEvent("btn_get", [this] { onGet(); });
     regEvent("btn_random", [this] { drawGift(); });
+    events().regEvent<event::reconnect_success>(this, &LayerFortuneTreeAlert::askWhetherGiftWaits);
     const auto kind = kindOf(alert_.type);
     if (kind) {
       const std::string text =
@@ -131,6 +135,38 @@ class LayerFortuneTreeAlert final : public UIBase {
         this, &LayerFortuneTreeAlert::onDrawn);
   }
 
+  /// A draw that the line took gets no reply, though the server may have made it: the draw is
+  /// offered again while the gift waits, and the alert goes once it has been given.
+  void askWhetherGiftWaits() {
+    if (!drawing_ || askedWhetherGiftWaits_) return;
+    askedWhetherGiftWaits_ = true;
+    if (alert_.task_id == kInviteTask) {
+      return net().sendSyn(req_dragon_fortune_get_fertilizer_list{}, this,
+                           &LayerFortuneTreeAlert::onTasks, Busy::no, IfLost::askAgain);
+    }
+    net().sendSyn(req_dragon_fortune_info{}, this, &LayerFortuneTreeAlert::onInfo, Busy::no,
+                  IfLost::askAgain);
+  }
+
+  void onInfo(const notify_dragon_fortune_info& info) {
+    giftWaits(info.invite_reward_type == TASK_INVITE_TWO);
+  }
+
+  void onTasks(const notify_dragon_fortune_get_fertilizer_list& list) {
+    // The invitation's task holds the gift once the second friend has helped, until it is drawn.
+    giftWaits(std::ranges::any_of(list.fertilizer_task, [](const get_water_record& task) {
+      return task.task_id == kInviteTask && task.state == kClaimable && task.complete_count != 1;
+    }));
+  }
+
+  void giftWaits(bool waits) {
+    if (!std::exchange(askedWhetherGiftWaits_, false)) return;  // Another page's answer.
+    drawing_ = false;
+    if (!waits) return close();
+    node("node_random_ani").hide();
+    node("Node_show_random").show();
+  }
+
   void showGift(int n) {
     Node& drawing = node("node_random_ani");
     for (int kind = 1; kind <= 3; ++kind) {
@@ -192,6 +228,7 @@ class LayerFortuneTreeAlert final : public UIBase {
   AlertData alert_;
   bool claiming_ = false;  ///< The bag's claim has gone out, and its reply has yet to come.
   bool drawing_ = false;   ///< The same for the gift's draw.
+  bool askedWhetherGiftWaits_ = false;  ///< Since the line took the draw, or its reply.
   std::optional<notify_dragon_fortune_invite_friend_get_gift> gift_;  ///< Drawn, not yet taken.
 };
 

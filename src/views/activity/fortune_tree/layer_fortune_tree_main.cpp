@@ -122,7 +122,12 @@ class LayerFortuneTreeMain final : public UIBase {
     cards_.emplace(*this, [this](int prize, int left) { onScratchedWater(prize, left); });
   }
 
-  void viewEnterAniDone() override { askForInfo(); }
+  void viewEnterAniDone() override {
+    askedForInfo_ = true;
+    // Without it the page has nothing to offer: one that the line loses is asked for again.
+    net().sendSyn(req_dragon_fortune_info{}, this, &LayerFortuneTreeMain::onInfo, Busy::yes,
+                  IfLost::askAgain);
+  }
 
   void viewExit() override {
     cards_->stopCountdowns();
@@ -131,11 +136,6 @@ class LayerFortuneTreeMain final : public UIBase {
 
  private:
   // The server's state.
-
-  void askForInfo() {
-    askedForInfo_ = true;
-    net().sendSyn(req_dragon_fortune_info{}, this, &LayerFortuneTreeMain::onInfo, Busy::yes);
-  }
 
   void onInfo(const notify_dragon_fortune_info& info) {
     // Another's reply would draw the tree afresh under a grow-up, which would then never end.
@@ -155,7 +155,8 @@ class LayerFortuneTreeMain final : public UIBase {
   }
 
   void askForWaterTasks() {
-    net().sendSyn(req_dragon_fortune_get_water_list{}, this, &LayerFortuneTreeMain::onWaterTasks);
+    net().sendSyn(req_dragon_fortune_get_water_list{}, this, &LayerFortuneTreeMain::onWaterTasks,
+                  Busy::no, IfLost::askAgain);
   }
 
   void onRefreshDot(const event::notify_refresh_tree_dot&) { askForWaterTasks(); }
@@ -271,8 +272,6 @@ class LayerFortuneTreeMain final : public UIBase {
   bool isWaiting() const { return addWaterCount_ > 0 || addFertilizerCount_ > 0; }
 
   void rearm() {
-    // The state asked for at opening never came: without it the page has nothing to offer.
-    if (askedForInfo_) return askForInfo();
     if (!isWaiting()) return;
     const std::span<const char* const> disabled =
         addWaterCount_ > 0 ? std::span<const char* const>(kWaterButtons) : kFertilizerButtons;

@@ -25,7 +25,8 @@ class LayerFortuneTreeInvite final : public UIBase {
     for (const char* name : {"btn_invite", "btn_invite1", "btn_invite2"}) {
       regEvent(name, [this] { ui().pushOnTopLayer("LayerInviteFriend"); });
     }
-    net().sendSyn(req_dragon_fortune_invite_friend{}, this, &LayerFortuneTreeInvite::onFriends);
+    net().sendSyn(req_dragon_fortune_invite_friend{}, this, &LayerFortuneTreeInvite::onFriends,
+                  Busy::no, IfLost::askAgain);
   }
 
  private:

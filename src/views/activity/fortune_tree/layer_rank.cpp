@@ -42,7 +42,7 @@ class LayerFortuneTreeRank final : public UIBase {
     regEvent("btn_close1", [this] { close(); });
     node<ListView>("ListView_rank").setScrollBarEnabled(false);
     net().sendSyn(req_dragon_fortune_watering_competition{}, this, &LayerFortuneTreeRank::onRanking,
-                  Busy::yes);
+                  Busy::yes, IfLost::askAgain);
   }
 
   void viewExit() override { stopTimer(kTimer); }

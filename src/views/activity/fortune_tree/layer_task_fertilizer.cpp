@@ -35,7 +35,7 @@ class LayerFortuneTreeTaskFertilizer final : public UIBase {
     regEvent("btn_close", [this] { close(); });
     node<ListView>("ListView_rank").setScrollBarEnabled(false);
     net().sendSyn(req_dragon_fortune_get_fertilizer_list{}, this,
-                  &LayerFortuneTreeTaskFertilizer::onList, Busy::yes);
+                  &LayerFortuneTreeTaskFertilizer::onList, Busy::yes, IfLost::askAgain);
   }
 
  private:

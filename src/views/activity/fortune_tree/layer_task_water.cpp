@@ -59,7 +59,7 @@ class LayerFortuneTreeTaskWater final : public UIBase {
  private:
   void askForList() {
     net().sendSyn(req_dragon_fortune_get_water_list{}, this, &LayerFortuneTreeTaskWater::onList,
-                  Busy::yes);
+                  Busy::yes, IfLost::askAgain);
   }
 
   void onList(const notify_dragon_fortune_get_water_list& list) {

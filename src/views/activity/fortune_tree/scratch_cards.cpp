@@ -39,8 +39,7 @@ ScratchCards::ScratchCards(UIBase& screen, std::function<void(int, int)> onWater
     screen.regEvent(button(card).as<Widget>(), [this, card] { open(card); });
   }
   node("img_hand_scratch").setZOrder(kCardZ + 10);
-  // An opening that a lost connection swallowed gets no reply: the card may be tried again.
-  context().events.regEvent<event::reconnect_success>(this, &ScratchCards::forgetOpening);
+  context().events.regEvent<event::reconnect_success>(this, &ScratchCards::askForCards);
 }
 
 ScratchCards::Cards ScratchCards::formatScratchInfo(const guaguacard_record& record) {
@@ -126,6 +125,22 @@ void ScratchCards::open(int card) {
   scratchId_ = card;
   net().sendSyn(req_dragon_fortune_open_guaguacard{.cardid = card}, this, &ScratchCards::onOpened,
                 Busy::yes);
+}
+
+/// An opening that the line took gets no reply, though the server may have scratched the card:
+/// the cards are drawn as the server has them, and until then none is opened.
+void ScratchCards::askForCards() {
+  if (scratchId_ == 0 || askedForCards_) return;
+  askedForCards_ = true;
+  net().sendSyn(req_dragon_fortune_info{}, this, &ScratchCards::onCards, Busy::yes,
+                IfLost::askAgain);
+}
+
+void ScratchCards::onCards(const notify_dragon_fortune_info& info) {
+  if (!std::exchange(askedForCards_, false)) return;  // Another's, such as the page's own.
+  scratchId_ = 0;
+  initScratch(formatScratchInfo(info.card_record));
+  onWater_(0, info.left_water_count);
 }
 
 void ScratchCards::onOpened(const notify_dragon_fortune_open_guaguacard& reply) {

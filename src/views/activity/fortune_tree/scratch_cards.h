@@ -34,14 +34,16 @@ class ScratchCards final : public ScreenPart {
   void drawFace(int card);
   void countdown(int card, Node& face);
   void open(int card);
-  void forgetOpening() { scratchId_ = 0; }
+  void askForCards();
+  void onCards(const notify_dragon_fortune_info& info);
   void onOpened(const notify_dragon_fortune_open_guaguacard& reply);
   void scratched(const notify_dragon_fortune_open_guaguacard& reply, int prize);
   Node& button(int card) const;
 
   std::function<void(int, int)> onWater_;
   Cards cards_;
-  int scratchId_ = 0;  ///< The card whose opening waits for its reply.
+  int scratchId_ = 0;           ///< The card whose opening waits for its reply.
+  bool askedForCards_ = false;  ///< Since the line took an opening, or its reply.
 };
 
 }  // namespace pemo::fortune_tree
