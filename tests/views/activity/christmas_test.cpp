@@ -47,6 +47,11 @@ class Christmas : public WorldTest {
     settle();
   }
   Vec2 at(std::string_view cell) { return driver().find(cell)->position(); }
+  Rect worldBox(std::string_view path) {
+    const Node* node = driver().find(path);
+    require(node != nullptr, "no {}", path);
+    return pemo::worldBox(*node);
+  }
 };
 
 TEST_F(Christmas, TheDatesHaveTwoDigitHoursAndMinutesOnly) {
@@ -103,6 +108,25 @@ TEST_F(Christmas, TheRankingsScrollBarShowsASecondAfterItsRows) {
   EXPECT_EQ(list.scrollBarThumb(), std::nullopt);
   step(1);
   EXPECT_NE(list.scrollBarThumb(), std::nullopt);
+}
+
+TEST_F(Christmas, TheRankingKeepsClearOfTheFramesRimOverTheHallAndOverAPortraitGame) {
+  constexpr float kRim = 40;
+  for (const std::string panel : {"Panel_landscape", "Panel_portrait"}) {
+    SCOPED_TRACE(panel);
+    if (panel == "Panel_portrait") enterRoom(*this, 541);
+    showReward({.get_money = 1, .rank_data = {row("甲", 11, 500)}});
+    ASSERT_TRUE(isVisible(panel));
+    const Rect frame = worldBox(panel + "/frame");
+    const Rect box = worldBox(panel + "/rank_box");
+    EXPECT_GE(box.x - frame.x, kRim);
+    EXPECT_GE(frame.right() - box.right(), kRim);
+    EXPECT_GE(box.y - frame.y, kRim);
+    EXPECT_GE(frame.top() - box.top(), kRim);
+    const Rect first = worldBox(panel + "/rank_1");
+    EXPECT_TRUE(box.contains({first.x, first.y}) && box.contains({first.right(), first.top()}));
+    tap(panel + "/Button_return");
+  }
 }
 
 TEST_F(Christmas, ARewardWithoutCoinsShowsOnlyTheCode) {
