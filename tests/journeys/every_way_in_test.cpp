@@ -128,12 +128,23 @@ class EveryWayIn : public WorldTest {
   }
 
   bool press(std::string_view name) {
+    closeCatchGame();
     scrollIntoView(name);
     Widget* widget = findOnTop(name);
     if (!widget) return false;
     driver().tapAt(widget->toWorld(widget->getMidPos()));
     settle();
     return true;
+  }
+
+  /// The event starts a catch game now and then, over whatever the player sees, and once it
+  /// plays it takes every touch. Outside the walk of pushed screens, the walk closes it as a
+  /// player would.
+  void closeCatchGame() {
+    constexpr std::string_view kCatchGame = "layer_christmasYearGet2";
+    if (global || !context().globalUi.getLayerByName(kCatchGame)) return;
+    driver().tap(std::string(kCatchGame) + "/closeBtn");
+    settle();
   }
 
   /// Drags the list that holds `name` until the button's centre is inside it.

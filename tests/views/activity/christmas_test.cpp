@@ -1,7 +1,9 @@
 #include "protocol/records/christmas.h"
 
+#include <array>
 #include <set>
 
+#include "engine/widgets/button.h"
 #include "engine/widgets/list_view.h"
 #include "engine/widgets/sprite.h"
 #include "sandbox/features/christmas.h"
@@ -14,6 +16,17 @@ namespace pemo {
 namespace {
 
 constexpr float kLandscapeHeight = 750;
+/// The frames that players have most: 16:9, 4:3 and a wide phone.
+constexpr std::array kFrames{Size{1334, 750}, Size{1024, 768}, Size{2340, 1080}};
+
+Rect worldBox(const Node& node) { return node.toWorld().bounds(node.localBox()); }
+
+bool isShown(const Node& node) {
+  for (const Node* up = &node; up != nullptr; up = up->parent()) {
+    if (!up->isVisible()) return false;
+  }
+  return true;
+}
 
 christmas_rank_data row(std::string name, std::uint64_t id, std::uint64_t money,
                         std::string head = "1003") {
@@ -34,6 +47,11 @@ class Christmas : public WorldTest {
     settle();
   }
   Vec2 at(std::string_view cell) { return driver().find(cell)->position(); }
+  Rect worldBox(std::string_view path) {
+    const Node* node = driver().find(path);
+    require(node != nullptr, "no {}", path);
+    return pemo::worldBox(*node);
+  }
 };
 
 TEST_F(Christmas, TheDatesHaveTwoDigitHoursAndMinutesOnly) {
@@ -90,6 +108,25 @@ TEST_F(Christmas, TheRankingsScrollBarShowsASecondAfterItsRows) {
   EXPECT_EQ(list.scrollBarThumb(), std::nullopt);
   step(1);
   EXPECT_NE(list.scrollBarThumb(), std::nullopt);
+}
+
+TEST_F(Christmas, TheRankingKeepsClearOfTheFramesRimOverTheHallAndOverAPortraitGame) {
+  constexpr float kRim = 40;
+  for (const std::string panel : {"Panel_landscape", "Panel_portrait"}) {
+    SCOPED_TRACE(panel);
+    if (panel == "Panel_portrait") enterRoom(*this, 541);
+    showReward({.get_money = 1, .rank_data = {row("甲", 11, 500)}});
+    ASSERT_TRUE(isVisible(panel));
+    const Rect frame = worldBox(panel + "/frame");
+    const Rect box = worldBox(panel + "/rank_box");
+    EXPECT_GE(box.x - frame.x, kRim);
+    EXPECT_GE(frame.right() - box.right(), kRim);
+    EXPECT_GE(box.y - frame.y, kRim);
+    EXPECT_GE(frame.top() - box.top(), kRim);
+    const Rect first = worldBox(panel + "/rank_1");
+    EXPECT_TRUE(box.contains({first.x, first.y}) && box.contains({first.right(), first.top()}));
+    tap(panel + "/Button_return");
+  }
 }
 
 TEST_F(Christmas, ARewardWithoutCoinsShowsOnlyTheCode) {
@@ -201,6 +238,36 @@ TEST_F(Christmas, ASecondAnnouncementOpensASecondGameAndEachClosesItselfOnly) {
   // The first game, which is playing by now, is the one left.
   EXPECT_TRUE(isVisible("layer_christmasYearGet2"));
   EXPECT_GT(std::stoi(text("countDown")), 50);
+}
+
+TEST(ChristmasCatchGame, CountsDownClearOfTheHallsTopBarWhichStaysInUse) {
+  for (const Size frame : kFrames) {
+    SCOPED_TRACE(frame.width);
+    World world({.frame = frame});
+    world.toHall();
+    world.context().globalUi.pushTopLayer("LayerChristmasYearGet");
+    world.settle();
+    std::vector<const Node*> buttons;
+    world.driver().find("layer_hall_main/Panel_left_top")->visitAll([&buttons](Node& node) {
+      if (dynamic_cast<const Button*>(&node) && isShown(node)) buttons.push_back(&node);
+      return false;
+    });
+    ASSERT_TRUE(std::ranges::find(buttons, world.driver().find("btn_huodong")) != buttons.end());
+    for (const char* part : {"closeBtn", "title_1"}) {
+      const Rect box = worldBox(*world.driver().find(std::string("Panel_landscape/") + part));
+      for (const Node* button : buttons) {
+        EXPECT_FALSE(box.intersects(worldBox(*button))) << part << " on " << button->name();
+      }
+    }
+
+    world.tap("btn_huodong");
+    EXPECT_TRUE(world.isOpen("layer_activity_main"));
+    EXPECT_TRUE(world.isVisible("layer_christmasYearGet2"));
+    world.tap("Panel_landscape/closeBtn");
+    world.step(1);
+    EXPECT_FALSE(world.isVisible("layer_christmasYearGet2"));
+    EXPECT_THAT(world.faults(), testing::IsEmpty());
+  }
 }
 
 }  // namespace

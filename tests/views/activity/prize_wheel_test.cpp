@@ -192,5 +192,26 @@ TEST_F(PrizeWheel, TheListKeepsTheTwentyNewestHoweverTheyCome) {
   EXPECT_FLOAT_EQ(shown[19].second, 0);
 }
 
+TEST_F(PrizeWheel, EveryColumnOfAWinnerEndsShortOfTheScrollBar) {
+  constexpr float kClearance = 4;
+  // The widest texts that each column meets.
+  std::vector<zhuanpan_record> widest(
+      8, {.name = "七个字的名字呀", .money = 88'888'888, .update_time = {2026, 12, 31, 23, 59, 0}});
+  openWith(widest);
+  const auto& list = page().findNode<ScrollView>("ScrollView_1");
+  const std::optional<Rect> bar = list.scrollBarThumb();
+  ASSERT_TRUE(bar);
+  ASSERT_THAT(list.content().children(), SizeIs(8));
+  for (const Node* row : list.content().children()) {
+    for (const char* column : {"Text_2", "Text_2_0", "Text_2_1", "Text_2_1_0"}) {
+      const Node& label = row->findNode(column);
+      const Rect box = label.toWorld().bounds(label.localBox());
+      EXPECT_GE(list.toLocal({box.x, 0}).x, 0) << column;
+      EXPECT_LE(list.toLocal({box.right(), 0}).x, bar->x - kClearance) << column;
+    }
+  }
+  EXPECT_EQ(text("ScrollView_1/Text_2_1_0"), "23:59");
+}
+
 }  // namespace
 }  // namespace pemo

@@ -137,6 +137,42 @@ TEST_F(HallMain, AFullActivityRowKeepsItsSizeAndSpacingAndScrollsBesideTheCoins)
   EXPECT_TRUE(isOpen("layer_activity_queen"));
 }
 
+TEST(ActivityRow, ItsScrollBarRunsClearBelowEveryButtonsPictureAsItBobs) {
+  for (const Size frame : {Size{1334, 750}, Size{1024, 768}, Size{2340, 1080}}) {
+    SCOPED_TRACE(frame.width);
+    World world({.frame = frame});
+    world.sandbox.feature<sandbox::Hall>().openEveryActivity();
+    world.toHall();
+    const auto& row = world.driver().find("activity_row")->as<ScrollView>();
+    const std::optional<Rect> thumb = row.scrollBarThumb();
+    ASSERT_TRUE(thumb);
+    const float barTop = row.toWorld({0, thumb->top()}).y;
+    std::vector<const Sprite*> pictures;
+    const auto shown = [&row](const Node& node) {
+      for (const Node* up = &node; up != &row; up = up->parent()) {
+        if (!up->isVisible()) return false;
+      }
+      return true;
+    };
+    row.content().visitAll([&](Node& node) {
+      const auto* sprite = dynamic_cast<const Sprite*>(&node);
+      if (sprite && !sprite->picturePath().empty() && shown(node)) pictures.push_back(sprite);
+      return false;
+    });
+    ASSERT_GE(pictures.size(), 8u);
+    float lowest = std::numeric_limits<float>::max();
+    // The icons bob for 2.8 s.
+    for (int frameNo = 0; frameNo < 3 * 60; ++frameNo) {
+      for (const Sprite* picture : pictures) {
+        lowest = std::min(lowest, picture->toWorld().bounds(picture->localBox()).y);
+      }
+      world.driver().frame();
+    }
+    EXPECT_GT(lowest, barTop);
+    EXPECT_THAT(world.faults(), testing::IsEmpty());
+  }
+}
+
 TEST_F(HallMain, ANewCardStillLeadsToTheSignIn) {
   server().replace<req_get_config>([this](sandbox::Connection& client, const auto&) {
     context().user.getUserData().isGetNewCard = true;
