@@ -16,6 +16,8 @@ namespace pemo {
 namespace {
 
 constexpr float kLandscapeHeight = 750;
+constexpr int kQueenRoom = 531;
+constexpr int kTreasureRoom = 541;
 /// The frames that players have most: 16:9, 4:3 and a wide phone.
 constexpr std::array kFrames{Size{1334, 750}, Size{1024, 768}, Size{2340, 1080}};
 
@@ -114,7 +116,7 @@ TEST_F(Christmas, TheRankingKeepsClearOfTheFramesRimOverTheHallAndOverAPortraitG
   constexpr float kRim = 40;
   for (const std::string panel : {"Panel_landscape", "Panel_portrait"}) {
     SCOPED_TRACE(panel);
-    if (panel == "Panel_portrait") enterRoom(*this, 541);
+    if (panel == "Panel_portrait") enterRoom(*this, kTreasureRoom);
     showReward({.get_money = 1, .rank_data = {row("甲", 11, 500)}});
     ASSERT_TRUE(isVisible(panel));
     const Rect frame = worldBox(panel + "/frame");
@@ -192,7 +194,7 @@ TEST_F(Christmas, ACaughtItemVanishesAndFallsAgainFromAboveTheTop) {
 }
 
 TEST_F(Christmas, OverAPortraitGameEighteenItemsFallAcross) {
-  enterRoom(*this, 541);
+  enterRoom(*this, kTreasureRoom);
   openCatchGame();
   EXPECT_TRUE(isVisible("Panel_portrait"));
   EXPECT_FALSE(isVisible("Panel_landscape"));
@@ -240,33 +242,56 @@ TEST_F(Christmas, ASecondAnnouncementOpensASecondGameAndEachClosesItselfOnly) {
   EXPECT_GT(std::stoi(text("countDown")), 50);
 }
 
-TEST(ChristmasCatchGame, CountsDownClearOfTheHallsTopBarWhichStaysInUse) {
-  for (const Size frame : kFrames) {
-    SCOPED_TRACE(frame.width);
-    World world({.frame = frame});
-    world.toHall();
-    world.context().globalUi.pushTopLayer("LayerChristmasYearGet");
-    world.settle();
-    std::vector<const Node*> buttons;
-    world.driver().find("layer_hall_main/Panel_left_top")->visitAll([&buttons](Node& node) {
-      if (dynamic_cast<const Button*>(&node) && isShown(node)) buttons.push_back(&node);
-      return false;
-    });
-    ASSERT_TRUE(std::ranges::find(buttons, world.driver().find("btn_huodong")) != buttons.end());
-    for (const char* part : {"closeBtn", "title_1"}) {
-      const Rect box = worldBox(*world.driver().find(std::string("Panel_landscape/") + part));
-      for (const Node* button : buttons) {
-        EXPECT_FALSE(box.intersects(worldBox(*button))) << part << " on " << button->name();
-      }
-    }
+/// What the catch game may count down over, where the player goes on tapping while it does.
+struct UnderCatchGame {
+  const char* what;
+  void (*enter)(World&);
+  const char* panel;
+  /// The node that holds the buttons under the game, and one of them with what it opens.
+  const char* buttons;
+  const char* button;
+  const char* opens;
+};
 
-    world.tap("btn_huodong");
-    EXPECT_TRUE(world.isOpen("layer_activity_main"));
-    EXPECT_TRUE(world.isVisible("layer_christmasYearGet2"));
-    world.tap("Panel_landscape/closeBtn");
-    world.step(1);
-    EXPECT_FALSE(world.isVisible("layer_christmasYearGet2"));
-    EXPECT_THAT(world.faults(), testing::IsEmpty());
+const UnderCatchGame kUnderCatchGame[] = {
+    {"the hall", [](World& world) { world.toHall(); }, "Panel_landscape",
+     "layer_hall_main/Panel_left_top", "btn_huodong", "layer_activity_main"},
+    {"the queen slot", [](World& world) { enterRoom(world, kQueenRoom); }, "Panel_landscape",
+     "QueenScene", "Button_set", "musicBtn"},
+    {"the portrait treasure slot", [](World& world) { enterRoom(world, kTreasureRoom); },
+     "Panel_portrait", "gameLayer", "Button_set", "Text_account"},
+};
+
+TEST(ChristmasCatchGame, CountsDownClearOfTheButtonsUnderItWhichStayInUse) {
+  for (const UnderCatchGame& under : kUnderCatchGame) {
+    for (const Size frame : kFrames) {
+      SCOPED_TRACE(fmt::format("{} at {}x{}", under.what, frame.width, frame.height));
+      World world({.frame = frame});
+      under.enter(world);
+      world.context().globalUi.pushTopLayer("LayerChristmasYearGet");
+      world.settle();
+      ASSERT_TRUE(world.isVisible(under.panel));
+      std::vector<const Node*> buttons;
+      world.driver().find(under.buttons)->visitAll([&buttons](Node& node) {
+        if (dynamic_cast<const Button*>(&node) && isShown(node)) buttons.push_back(&node);
+        return false;
+      });
+      ASSERT_TRUE(std::ranges::find(buttons, world.driver().find(under.button)) != buttons.end());
+      for (const char* part : {"closeBtn", "title_1", "title_2", "count_plate"}) {
+        const Rect box = worldBox(*world.driver().find(fmt::format("{}/{}", under.panel, part)));
+        for (const Node* button : buttons) {
+          EXPECT_FALSE(box.intersects(worldBox(*button))) << part << " on " << button->name();
+        }
+      }
+
+      world.tap(under.button);
+      EXPECT_TRUE(world.isVisible(under.opens));
+      EXPECT_TRUE(world.isVisible("layer_christmasYearGet2"));
+      world.tap(fmt::format("{}/closeBtn", under.panel));
+      world.step(1);
+      EXPECT_FALSE(world.isVisible("layer_christmasYearGet2"));
+      EXPECT_THAT(world.faults(), testing::IsEmpty());
+    }
   }
 }
 

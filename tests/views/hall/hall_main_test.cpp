@@ -137,12 +137,20 @@ TEST_F(HallMain, AFullActivityRowKeepsItsSizeAndSpacingAndScrollsBesideTheCoins)
   EXPECT_TRUE(isOpen("layer_activity_queen"));
 }
 
-TEST(ActivityRow, ItsScrollBarRunsClearBelowEveryButtonsPictureAsItBobs) {
+TEST(ActivityRow, EveryButtonsPictureBobsInsideTheScreenAndClearAboveItsScrollBar) {
+  // On the screen's pixels: a little room under the top edge, and a clear gap above the bar.
+  constexpr float kTopMargin = 2;
+  constexpr float kGapAboveBar = 4;
+  // The caption is drawn into each picture, 23 high in 112.
+  constexpr float kCaptionShare = 23.0f / 112;
+  constexpr float kSmallestCaption = 12;
   for (const Size frame : {Size{1334, 750}, Size{1024, 768}, Size{2340, 1080}}) {
     SCOPED_TRACE(frame.width);
     World world({.frame = frame});
     world.sandbox.feature<sandbox::Hall>().openEveryActivity();
     world.toHall();
+    const Viewport& viewport = world.app().stage.viewport();
+    const float pixel = 1 / viewport.pixelsPerUnit();
     const auto& row = world.driver().find("activity_row")->as<ScrollView>();
     const std::optional<Rect> thumb = row.scrollBarThumb();
     ASSERT_TRUE(thumb);
@@ -160,15 +168,23 @@ TEST(ActivityRow, ItsScrollBarRunsClearBelowEveryButtonsPictureAsItBobs) {
       return false;
     });
     ASSERT_GE(pictures.size(), 8u);
+    for (const Sprite* picture : pictures) {
+      const float height = picture->toWorld().bounds(picture->localBox()).height;
+      EXPECT_GE(height * kCaptionShare / pixel, kSmallestCaption) << picture->picturePath();
+    }
     float lowest = std::numeric_limits<float>::max();
+    float highest = std::numeric_limits<float>::lowest();
     // The icons bob for 2.8 s.
     for (int frameNo = 0; frameNo < 3 * 60; ++frameNo) {
       for (const Sprite* picture : pictures) {
-        lowest = std::min(lowest, picture->toWorld().bounds(picture->localBox()).y);
+        const Rect box = picture->toWorld().bounds(picture->localBox());
+        lowest = std::min(lowest, box.y);
+        highest = std::max(highest, box.top());
       }
       world.driver().frame();
     }
-    EXPECT_GT(lowest, barTop);
+    EXPECT_GE(lowest - barTop, kGapAboveBar * pixel);
+    EXPECT_GE(viewport.frameBox().top() - highest, kTopMargin * pixel);
     EXPECT_THAT(world.faults(), testing::IsEmpty());
   }
 }
