@@ -1,10 +1,20 @@
 #include "sandbox/features/activities.h"
 
+#include "engine/widgets/list_view.h"
+#include "protocol/records/bag.h"
 #include "protocol/records/blind_box.h"
+#include "protocol/records/crowd_funding.h"
 #include "protocol/records/mail.h"
 #include "protocol/records/prize_wheel.h"
+#include "protocol/records/rebate.h"
 #include "protocol/records/red_packet.h"
+#include "protocol/records/share_lottery.h"
+#include "protocol/records/vip.h"
 #include "protocol/records/welfare.h"
+#include "sandbox/features/bag.h"
+#include "sandbox/features/bet_rebate.h"
+#include "sandbox/features/hall.h"
+#include "sandbox/features/lottery.h"
 #include "sandbox/features/welfare.h"
 #include "sandbox/vip_time.h"
 #include "services/session/user_data.h"
@@ -15,7 +25,17 @@
 namespace pemo {
 namespace {
 
+using testing::Eq;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Ne;
+using testing::Not;
 using testing::SizeIs;
+
+template <class Request>
+std::size_t countOf(sandbox::Server& server) {
+  return server.received<Request>().size();
+}
 
 /// The hall with every activity running.
 class ActivitiesJourney : public WorldTest {
@@ -221,6 +241,71 @@ TEST_F(ActivitiesJourney, TheHubsVipPageSharesAPosterThroughThePhone) {
   EXPECT_THAT(phone.calls, testing::Contains(testing::EndsWith("test.png")));
   tap("btn_get");
   EXPECT_EQ(toast(), "恭喜您获得2000金币！");
+}
+
+TEST_F(ActivitiesJourney, APageThatTheLineLeftEmptyFillsOnceTheLineIsBack) {
+  struct Case {
+    std::vector<const char*> taps;  ///< The last one opens what asks, as the line goes.
+    std::function<std::string()> shown;
+    testing::Matcher<std::string> filled;
+    std::size_t (*asked)(sandbox::Server&);
+  };
+  const auto textOf = [this](std::string_view path) { return [this, path] { return text(path); }; };
+  const Case cases[] = {
+      {{"Button_surpBlindBox"},
+       textOf("layer_SurpBlindBoxMain/dateTxt"),
+       HasSubstr("至"),
+       &countOf<req_manghe_info>},
+      {{"Button_zhuanpan"},
+       textOf("layer_turntable/dateTxt"),
+       HasSubstr("至"),
+       &countOf<req_zhuanpan_info>},
+      {{"Button_award"},
+       textOf("layer_yearAwardMain/txt_total"),
+       Eq(std::to_string(sandbox.feature<sandbox::Lottery>().current().total)),
+       &countOf<req_crowd_funding_info>},
+      {{"btn_bet_rebate"}, textOf("layer_bet_rebate/score2"), Eq("1545"), &countOf<req_bet_rebate>},
+      {{"btn_huodong"},
+       textOf("layer_activity_main/vip_time"),
+       HasSubstr("-"),
+       &countOf<req_invite_time_out2>},
+      {{"btn_huodong", "switch_5", "btn_qd"},
+       textOf("layer_daySignIn/Panel_2/day_1/Text_1"),
+       Not(IsEmpty()),
+       &countOf<req_sign_in_config>},
+      // Pages with a reconnect of their own: the challenge card's, and the share lottery's room.
+      {{"btn_queen"},
+       textOf("layer_activity_queen/txt_note"),
+       Eq("助力挑战每日1次,当前已完成！"),
+       &countOf<req_queen_come_info>},
+      {{"Button_snatch_treasure", "Button_history"},
+       [this] {
+         return std::to_string(driver().find("ListView_history")->as<ListView>().itemCount());
+       },
+       Ne("0"),
+       &countOf<req_yiyuan_history>},
+  };
+  sandbox::BetRebate::setYesterday(sandbox.accounts.ready(), {{4301, 1'200}, {1901, 345}});
+  sandbox.feature<sandbox::Bag>().script.invited = 2;
+  sandbox.feature<sandbox::Hall>().openEveryActivity();
+  toQuietHall();
+  bool leaves = false;
+  for (const Case& c : cases) {
+    leaves = !leaves;
+    SCOPED_TRACE(fmt::format("{}, leaves {}", c.taps.back(), leaves));
+    for (std::size_t i = 0; i + 1 < c.taps.size(); ++i) tap(c.taps[i]);
+    server().forgetReceived();
+    leaves ? tapLosingTheReply(c.taps.back()) : tapAsTheLineDrops(c.taps.back());
+    EXPECT_THAT(c.shown(), Not(c.filled));
+    reconnect();
+    step(1);
+    EXPECT_THAT(c.shown(), c.filled);
+    // Asked again once, by the page alone, whatever else its own reconnect does.
+    EXPECT_EQ(c.asked(server()), leaves ? 2u : 1u);
+    while (context().ui.getCurLayer()->layerName() != "layer_hall_main")
+      context().ui.closeLayer(uiac::none);
+    settle();
+  }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "games/game_mgr.h"
+#include "services/config/tables.h"
 #include "tests/support/queen_table.h"
 #include "tests/support/world_test.h"
 
@@ -67,6 +68,35 @@ TEST_P(QueenJourney, TheScreenAgreesWithTheLedger) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, QueenJourney, testing::Range(1, 7));
+
+using QueenOpening = WorldTest;
+
+TEST_F(QueenOpening, InfoThatTheLineTookIsAskedForOnceTheRoomIsEnteredAgain) {
+  toHall();
+  const RoomRow& room = *context().tables.getRoomById(QueenTable::kPaidRoom);
+  constexpr int kLockedBet = 3;
+  // The server answers the opening's info only once the line is back, with a bet of its own.
+  int asked = 0;
+  server().replace<req_queen_info>([&](sandbox::Connection& client, const req_queen_info&) {
+    if (asked++ == 0) return;
+    client.send(notify_queen_info{.singlebet = room.min_bet,
+                                  .beishu_index = {1},
+                                  .bet_index = {room.extra1.begin(), room.extra1.end()},
+                                  .locked_bet = kLockedBet,
+                                  .locked_beishu = 1,
+                                  .balance = account().role.money});
+  });
+  QueenTable table(*this);
+  table.enter();
+  settle();
+  const std::int64_t locked = room.min_bet * room.extra1.at(kLockedBet - 1);
+  EXPECT_EQ(text("singleBet"), "");  // No bet is known.
+  reconnect();
+  until([&] { return asked > 1; }, 5, "the info");
+  settle();
+  EXPECT_EQ(table.shown("singleBet"), locked);
+  EXPECT_EQ(asked, 2);
+}
 
 }  // namespace
 }  // namespace pemo

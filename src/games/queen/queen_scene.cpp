@@ -91,12 +91,11 @@ void QueenScene::wireCornerButtons() {
 
 void QueenScene::post(GameEvent event) {
   if (!event.as<game_event::onReconnectSuccess>()) return;
-  // The server may have played the spin, so it is never sent again.
-  if (state_.isWaitResult) {
-    flow_->abandonSpin();
-    isRecovering_ = true;
-  }
-  if (isRecovering_) requestInfo();
+  // The server may have played the spin, so it is never sent again: the info tells how things
+  // stand, as it does when the line took the info itself.
+  const bool gaveUpSpin = state_.isWaitResult;
+  if (gaveUpSpin) flow_->abandonSpin();
+  if (gaveUpSpin || awaitsInfo_) requestInfo();
 }
 
 void QueenScene::clear() {
@@ -105,11 +104,12 @@ void QueenScene::clear() {
 }
 
 void QueenScene::requestInfo() {
+  awaitsInfo_ = true;
   context().net.sendSyn(req_queen_info{}, this, &QueenScene::receiveInfo);
 }
 
 void QueenScene::receiveInfo(const notify_queen_info& info) {
-  isRecovering_ = false;
+  awaitsInfo_ = false;
   flow_->applyInfo(info);
 }
 

@@ -36,7 +36,7 @@ class QueenScene final : public GameNode {
 
   QueenState state_;
   std::unique_ptr<SpinFlow> flow_;
-  bool isRecovering_ = false;  ///< A spin was given up, and the info has not come since.
+  bool awaitsInfo_ = false;  ///< The info is asked for, and has not come.
 };
 
 }  // namespace pemo::queen

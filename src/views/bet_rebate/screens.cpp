@@ -22,7 +22,6 @@ class LayerBetRebate final : public UIBase {
   WidgetName getWidgetName() const override { return {"layer_bet_rebate"}; }
 
   void updateUI() override {
-    messages().regEvent(this, &LayerBetRebate::onRebate);
     messages().regEvent(this, &LayerBetRebate::onClaimed);
     root().after(kFirstAsk, [this] { askForRebate(); });
     regEvent("closeBtn", [this] { dismiss(); });
@@ -34,7 +33,9 @@ class LayerBetRebate final : public UIBase {
   }
 
  private:
-  void askForRebate() { net().sendSyn(req_bet_rebate{}); }
+  void askForRebate() {
+    net().sendSyn(req_bet_rebate{}, this, &LayerBetRebate::onRebate, Busy::no, IfLost::askAgain);
+  }
 
   void selectTab(int tab) {
     tabs_->select(tab);

@@ -36,12 +36,14 @@ constexpr const char* kTreeWait = "notify_info";
 }  // namespace
 
 void ActivityRow::requestStates() {
-  net().sendSyn(req_christmas_info{}, this, &ActivityRow::onChristmas);
-  net().sendSyn(req_zhuanpan_info{}, this, &ActivityRow::onWheel);
-  net().sendSyn(req_crowd_funding_activity_state{}, this, &ActivityRow::onLottery);
-  net().sendSyn(req_manghe_info{}, this, &ActivityRow::onBlindBox);
+  // Each only reads whether its button shows: one that the line loses is asked for again.
+  net().sendSyn(req_christmas_info{}, this, &ActivityRow::onChristmas, Busy::no, IfLost::askAgain);
+  net().sendSyn(req_zhuanpan_info{}, this, &ActivityRow::onWheel, Busy::no, IfLost::askAgain);
+  net().sendSyn(req_crowd_funding_activity_state{}, this, &ActivityRow::onLottery, Busy::no,
+                IfLost::askAgain);
+  net().sendSyn(req_manghe_info{}, this, &ActivityRow::onBlindBox, Busy::no, IfLost::askAgain);
   if (net().isConnected()) context().busy.LoadingUIMgr.show(kTreeWait);
-  net().sendSyn(req_dragon_fortune_info{}, this, &ActivityRow::onTree);
+  net().sendSyn(req_dragon_fortune_info{}, this, &ActivityRow::onTree, Busy::no, IfLost::askAgain);
 
   context().events.regEvent<event::notify_refresh_tree_dot>(this, &ActivityRow::requestTreeClaim);
   context().events.regEvent<event::reconnect_success>(this, &ActivityRow::stopWaiting);
@@ -103,7 +105,8 @@ void ActivityRow::onTree(const notify_dragon_fortune_info& tree) {
 }
 
 void ActivityRow::requestTreeClaim() {
-  net().sendSyn(req_dragon_fortune_claim_info{}, this, &ActivityRow::onTreeClaim);
+  net().sendSyn(req_dragon_fortune_claim_info{}, this, &ActivityRow::onTreeClaim, Busy::no,
+                IfLost::askAgain);
 }
 
 void ActivityRow::onTreeClaim(const notify_dragon_fortune_claim_info& claim) {

@@ -50,10 +50,11 @@ class LayerHallMain final : public UIBase {
     events().regEvent<event::task_update>(this, &LayerHallMain::redPointManager);
     events().regEvent<event::reconnect_success>(&popUps_, &hall::PopUpChain::reqRedPack);
 
-    net().sendSyn(req_day_task{}, this, &LayerHallMain::onTasks);
+    net().sendSyn(req_day_task{}, this, &LayerHallMain::onTasks, Busy::no, IfLost::askAgain);
     events().sendEvent(event::email_update_list_tag{});
     if (user().getUserData().account_type == LoginType::weixin) {
-      net().sendSyn(req_weixin_daily_give_info{}, this, &LayerHallMain::onDailyGiveInfo);
+      net().sendSyn(req_weixin_daily_give_info{}, this, &LayerHallMain::onDailyGiveInfo, Busy::no,
+                    IfLost::askAgain);
     }
     enterAni();
     if (const std::int64_t packet = std::exchange(user().FLLM_MONEY, 0); packet > 0) {

@@ -35,8 +35,9 @@ EditBox& AgentContacts::wechatBox() const { return screen_.editBox("image_weixin
 EditBox& AgentContacts::qqBox() const { return screen_.editBox("image_qq"); }
 
 void AgentContacts::reqContacts() {
-  net().sendSyn(req_get_weixin_id{.role_id = user().getRoleID()}, this, &AgentContacts::showWechat);
-  net().sendSyn(req_get_qq{}, this, &AgentContacts::showQq);
+  net().sendSyn(req_get_weixin_id{.role_id = user().getRoleID()}, this, &AgentContacts::showWechat,
+                Busy::no, IfLost::askAgain);
+  net().sendSyn(req_get_qq{}, this, &AgentContacts::showQq, Busy::no, IfLost::askAgain);
 }
 
 void AgentContacts::onWechatEdit(EditEvent event) {

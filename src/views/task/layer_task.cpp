@@ -149,7 +149,8 @@ class LayerTask final : public UIBase {
   /// Only 1 is a relief paid.
   void onRelief(const notify_weixin_daily_give& reply) {
     if (reply.result != 1) return toastText("领取失败，请稍后再试");
-    net().sendSyn(req_weixin_daily_give_info{}, this, &LayerTask::onReliefCount);
+    net().sendSyn(req_weixin_daily_give_info{}, this, &LayerTask::onReliefCount, Busy::no,
+                  IfLost::askAgain);
   }
 
   void onReliefCount(const notify_weixin_daily_give_info& reply) {

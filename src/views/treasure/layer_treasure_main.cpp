@@ -116,12 +116,22 @@ class LayerTreasureMain final : public UIBase {
       buildHomePage();
     } else if (tab == Tab::history) {
       showRows(node<ListView>("ListView_history"), "Text_not_record", history_);
-      net().sendSyn(req_yiyuan_history{roomId()}, this, &LayerTreasureMain::onHistory, Busy::yes);
+      askForHistory();
     } else if (tab == Tab::entries) {
       showEntries();
-      net().sendSyn(req_yiyuan_self_history{roomId()}, this, &LayerTreasureMain::onEntries,
-                    Busy::yes);
+      askForEntries();
     }
+  }
+
+  // Lists that only read what the tab shows: one that the line loses is asked for again.
+  void askForHistory() {
+    net().sendSyn(req_yiyuan_history{roomId()}, this, &LayerTreasureMain::onHistory, Busy::yes,
+                  IfLost::askAgain);
+  }
+
+  void askForEntries() {
+    net().sendSyn(req_yiyuan_self_history{roomId()}, this, &LayerTreasureMain::onEntries, Busy::yes,
+                  IfLost::askAgain);
   }
 
   void showTab() const {
@@ -151,11 +161,10 @@ class LayerTreasureMain final : public UIBase {
     } else if (tab_ == Tab::history) {
       history_.clear();
       showRows(node<ListView>("ListView_history"), "Text_not_record", history_);
-      net().sendSyn(req_yiyuan_history{roomId()}, this, &LayerTreasureMain::onHistory, Busy::yes);
+      askForHistory();
     } else if (tab_ == Tab::entries) {
       showEntries();
-      net().sendSyn(req_yiyuan_self_history{roomId()}, this, &LayerTreasureMain::onEntries,
-                    Busy::yes);
+      askForEntries();
     }
     showRound();
     showTierButtons();

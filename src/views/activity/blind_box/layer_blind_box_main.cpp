@@ -45,7 +45,8 @@ class LayerBlindBoxMain final : public UIBase {
 
   void viewEnter() override { messages().regEvent(this, &LayerBlindBoxMain::notify_manghe_record); }
   void viewEnterAniDone() override {
-    net().sendSyn(req_manghe_info{}, this, &LayerBlindBoxMain::notify_manghe_info);
+    net().sendSyn(req_manghe_info{}, this, &LayerBlindBoxMain::notify_manghe_info, Busy::no,
+                  IfLost::askAgain);
   }
 
  private:

@@ -1,6 +1,5 @@
 #include "engine/widgets/label.h"
 #include "protocol/records/bag.h"
-#include "services/events/msg_event.h"
 #include "services/network/net_mgr.h"
 #include "ui/busy_overlay.h"
 #include "ui/screen_registry.h"
@@ -23,10 +22,10 @@ class LayerActivityQueen final : public UIBase {
 
   void updateUI() override {
     infoAsked_ = true;
-    net().sendSyn(req_queen_come_info{}, this, &LayerActivityQueen::onInfo);
+    // One that the line loses is asked for again; the reconnect has ended the wait by then.
+    net().sendSyn(req_queen_come_info{}, this, &LayerActivityQueen::onInfo, Busy::no,
+                  IfLost::askAgain);
     context().busy.LoadingUIMgr.show(std::string(kWait));
-    // A request lost with the connection is never answered.
-    events().regEvent<event::reconnect_success>(this, &LayerActivityQueen::forgetRequest);
 
     regEvent("btn_close", [this] { dismiss(); });
     regEvent("btn_backpack", [this] { ui().pushOnTopLayer("LayerBackpack"); });
@@ -39,11 +38,6 @@ class LayerActivityQueen final : public UIBase {
 
  private:
   void closeWait() { context().busy.LoadingUIMgr.close(std::string(kWait)); }
-
-  void forgetRequest() {
-    infoAsked_ = false;
-    closeWait();
-  }
 
   /// The page asks once; a reply that it did not ask for opens no second pop-up.
   void onInfo(const notify_queen_come_info& info) {

@@ -26,7 +26,7 @@ class LayerBackpack final : public UIBase {
   }
 
   void viewEnter() override {
-    net().sendSyn(req_role_bag{}, this, &LayerBackpack::onBag, Busy::yes);
+    net().sendSyn(req_role_bag{}, this, &LayerBackpack::onBag, Busy::yes, IfLost::askAgain);
   }
 
  private:

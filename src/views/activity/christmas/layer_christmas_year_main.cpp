@@ -16,7 +16,8 @@ class LayerChristmasYearMain final : public UIBase {
   void updateUI() override {
     regEvent("closeBtn", [this] { close(); });
     regEvent("getBtn", [this] { ui().pushOnTopLayer("layerChristmasYearRule"); });
-    net().sendSyn(req_christmas_info{}, this, &LayerChristmasYearMain::updateInfo);
+    net().sendSyn(req_christmas_info{}, this, &LayerChristmasYearMain::updateInfo, Busy::no,
+                  IfLost::askAgain);
   }
 
  private:

@@ -87,8 +87,10 @@ class LayerActivityMain final : public UIBase {
     });
     regEvent("Button_closeQrNode", [this] { saveQrLayer(); });
     showLink();
-    net().sendSyn(req_invite_time_out2{}, this, &LayerActivityMain::notify_invite_time_out);
-    net().sendSyn(req_get_red_point{}, this, &LayerActivityMain::notifyGetRedpoint);
+    net().sendSyn(req_invite_time_out2{}, this, &LayerActivityMain::notify_invite_time_out,
+                  Busy::no, IfLost::askAgain);
+    net().sendSyn(req_get_red_point{}, this, &LayerActivityMain::notifyGetRedpoint, Busy::no,
+                  IfLost::askAgain);
     events().regEvent<event::reconnect_success>(this, &LayerActivityMain::rearmClaims);
   }
 
@@ -161,7 +163,8 @@ class LayerActivityMain final : public UIBase {
   }
 
   void req_game_task_list() {
-    net().sendSyn(pemo::req_game_task_list{}, this, &LayerActivityMain::notify_game_task_list);
+    net().sendSyn(pemo::req_game_task_list{}, this, &LayerActivityMain::notify_game_task_list,
+                  Busy::no, IfLost::askAgain);
   }
 
   void notify_game_task_list(const pemo::notify_game_task_list& reply) {

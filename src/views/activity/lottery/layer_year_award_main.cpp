@@ -66,7 +66,8 @@ class LayerYearAwardMain final : public UIBase {
 
  private:
   void request() {
-    net().sendSyn(req_crowd_funding_info{.round = round_}, this, &LayerYearAwardMain::updateInfo);
+    net().sendSyn(req_crowd_funding_info{.round = round_}, this, &LayerYearAwardMain::updateInfo,
+                  Busy::no, IfLost::askAgain);
   }
 
   /// The round on sale, which "本期" stands for. Wide, as the server's two figures may not add up

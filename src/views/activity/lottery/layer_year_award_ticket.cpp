@@ -23,7 +23,8 @@ class LayerYearAwardTicket final : public UIBase {
   void updateUI() override {
     regEvent("closeBtn", [this] { close(); });
     node("listCell").hide();
-    net().sendSyn(req_crowd_funding_my_code{.round = round_}, this, &LayerYearAwardTicket::onCodes);
+    net().sendSyn(req_crowd_funding_my_code{.round = round_}, this, &LayerYearAwardTicket::onCodes,
+                  Busy::no, IfLost::askAgain);
   }
 
  private:
@@ -70,7 +71,8 @@ class LayerYearAwardReback final : public UIBase {
 
   void updateUI() override {
     regEvent("closeBtn", [this] { close(); });
-    net().sendSyn(req_crowd_funding_my_return_bonus{}, this, &LayerYearAwardReback::onCoupon);
+    net().sendSyn(req_crowd_funding_my_return_bonus{}, this, &LayerYearAwardReback::onCoupon,
+                  Busy::no, IfLost::askAgain);
   }
 
  private:

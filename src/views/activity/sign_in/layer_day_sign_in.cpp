@@ -96,7 +96,8 @@ class LayerDaySignIn final : public UIBase {
   }
 
   void askForList() {
-    net().sendSyn(req_sign_in_config{}, this, &LayerDaySignIn::showData, Busy::yes);
+    net().sendSyn(req_sign_in_config{}, this, &LayerDaySignIn::showData, Busy::yes,
+                  IfLost::askAgain);
   }
 
   void showData(const notify_sign_in_list& list) {

@@ -24,7 +24,7 @@ class LayerSignIn final : public UIBase {
     showSigned(0);
     regEvent("Button_close", [this] { close(); });
     regEvent("btn_get", [this] { net().sendSyn(req_sign_in{}, this, &LayerSignIn::onSignedIn); });
-    net().sendSyn(req_sign_in_config{}, this, &LayerSignIn::onList);
+    net().sendSyn(req_sign_in_config{}, this, &LayerSignIn::onList, Busy::no, IfLost::askAgain);
   }
 
  private:

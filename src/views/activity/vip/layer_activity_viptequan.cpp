@@ -58,7 +58,8 @@ class LayerActivityViptequan final : public UIBase {
     });
     invite_->wirePoster("Button_wx");
     invite_->wirePoster("Button_url");
-    net().sendSyn(req_invite_time_out2{}, this, &LayerActivityViptequan::notify_invite_time_out);
+    net().sendSyn(req_invite_time_out2{}, this, &LayerActivityViptequan::notify_invite_time_out,
+                  Busy::no, IfLost::askAgain);
     // A claim that a lost connection swallowed gets no reply; the button comes back with the line.
     events().regEvent<event::reconnect_success>(this, &LayerActivityViptequan::rearm);
   }

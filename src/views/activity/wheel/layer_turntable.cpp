@@ -41,7 +41,8 @@ class LayerTurntable final : public UIBase {
     regEvent("close_btn", [this] { close(); });
     regEvent("btn_turn", [this] { turn(); });
     setText("label_count", "0");
-    net().sendSyn(req_zhuanpan_info{}, this, &LayerTurntable::notify_zhuanpan_info2);
+    net().sendSyn(req_zhuanpan_info{}, this, &LayerTurntable::notify_zhuanpan_info2, Busy::no,
+                  IfLost::askAgain);
     for (int item = 1; item <= wheel::kSegments; ++item) {
       node<Label>(fmt::format("txtMoney_{}", item))
           .setBitmapFont("res/font/shuzi.fnt")
