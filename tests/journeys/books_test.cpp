@@ -227,6 +227,29 @@ TEST_F(BooksJourney, ASlotWinPastTheCoinsLimitGoesIntoTheBankAndTheCoinsShownAre
   EXPECT_TRUE(sawLine("Paid a win of"));
 }
 
+TEST_F(BooksJourney, ATrialWinPastThePlayMoneysLimitStopsThereAndTheLedgerHoldsWhatWasPaid) {
+  const zorav::Player treasure(*this);
+  const sandbox::Zorav::Ledger& ledger = treasure.house().ledger;
+  enterRoom(*this, zorav::kExperienceRoom);
+  tap("Button_sure");  // The trial's tip.
+  ASSERT_TRUE(
+      rooms(*this).addMoney(account(), INT32_MAX - 1'000 - rooms(*this).balance(account())));
+  rooms(*this).sendBalance(*server().connectionOf(account()));
+  settle();
+  const std::int64_t before = rooms(*this).balance(account());
+  const std::int64_t staked = ledger.staked;
+  const std::int64_t won = ledger.won;
+  treasure.spin(zorav::Outcome::bigWin);
+  treasure.watchSpin();
+  until([&] { return !isVisible("Panel_bigwin"); }, 30, "the end of the big win");
+  settle();
+  EXPECT_GT(ledger.last.money, ledger.won - won);  // The win was stopped at the limit.
+  EXPECT_EQ(rooms(*this).balance(account()), INT32_MAX);
+  EXPECT_EQ(before - (ledger.staked - staked) + (ledger.won - won), INT32_MAX);
+  EXPECT_EQ(text("Text_Coin"), std::to_string(INT32_MAX));
+  EXPECT_TRUE(sawLine("of a win of"));
+}
+
 TEST_F(BooksJourney, EveryRefusalSaysOnTheConsoleWhatForWhomAndWhy) {
   const std::string who = account().who();
   const std::pair<std::function<void()>, std::string> cases[] = {
