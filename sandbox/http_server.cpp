@@ -108,14 +108,14 @@ class HttpServer::Impl {
   Reply answer(const Request& request) {
     const int releasesBefore = releases_;
     const Handler handler = handlerFor(request.path);
-    Reply reply{.status = kNotFound};
-    if (!handler) refuse(request, "no page has that path", false);
+    Reply reply{.status = kNotFound, .refusal = "no page has that path"};
     try {
       if (handler) reply = handler(request);
     } catch (const std::exception& failure) {
       refuse(request, failure.what(), true);
       reply = {.status = kBadRequest};
     }
+    if (!reply.refusal.empty()) refuse(request, reply.refusal, false);
     if (reply.delay > 0) {
       std::unique_lock lock(mutex_);
       released_.wait_for(lock, std::chrono::duration<double>(reply.delay),
@@ -126,8 +126,8 @@ class HttpServer::Impl {
 
   void refuse(const Request& request, std::string why, bool isBadRequest) {
     const auto user = request.params.find("user_id");
-    Refusal refusal{.who = user == request.params.end() ? "the web client at " + request.from
-                                                        : "user " + user->second,
+    Refusal refusal{.userId = user == request.params.end() ? "" : user->second,
+                    .from = request.from,
                     .what = fmt::format("{} {}", request.method, request.path),
                     .why = std::move(why),
                     .isBadRequest = isBadRequest};

@@ -38,15 +38,18 @@ class HttpServer {
     std::map<std::string, std::string> headers;
     std::optional<Stream> stream;           ///< In place of `body`.
     std::optional<std::uint64_t> cutAfter;  ///< Drops the connection after so many body bytes.
-    double delay = 0;  ///< Real seconds before the answer; `release` and shutting down end it.
+    double delay = 0;     ///< Real seconds before the answer; `release` and shutting down end it.
+    std::string refusal;  ///< Why the request is refused, if it is: one of the refusals.
   };
 
   using Handler = std::function<Reply(const Request&)>;
 
-  /// A request that was not served: no route has its path (404), or its handler threw (400), which
-  /// a sound client never makes it do.
+  /// A request that was not served: no route has its path (404), its handler refused it in its
+  /// reply, or its handler threw (400), which a sound client never makes it do. It names the
+  /// client as the request does, for the thread that keeps the accounts to say whom it concerns.
   struct Refusal {
-    std::string who;  ///< The user that it names, or else the client's address.
+    std::string userId;  ///< Of the request's parameters, as given; empty without one.
+    std::string from;    ///< The client's address and port.
     std::string what;
     std::string why;
     bool isBadRequest = false;  ///< Its handler threw.

@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include "base/num_ex.h"
 #include "base/time_ex.h"
 #include "services/session/request_check.h"
 
@@ -36,10 +37,11 @@ void Sandbox::poll() {
   for (const auto& feature : features_) log.guard("sandbox", [&] { feature->tick(); });
   webJobs.run(log);
   for (const HttpServer::Refusal& refusal : web.takeRefusals()) {
+    const std::string who = whoSent(refusal);
     if (refusal.isBadRequest) {
-      refusedBadRequest(refusal.who, refusal.what, refusal.why);
+      refusedBadRequest(who, refusal.what, refusal.why);
     } else {
-      refused(refusal.who, refusal.what, refusal.why);
+      refused(who, refusal.what, refusal.why);
     }
   }
   server.poll();
@@ -66,6 +68,13 @@ void Sandbox::refusedBadRequest(std::string_view who, std::string_view what, std
   log.print("{}", line);
   if (badRequests.size() == Log::kHistoryLimit) badRequests.pop_front();
   badRequests.push_back(std::move(line));
+}
+
+std::string Sandbox::whoSent(const HttpServer::Refusal& refusal) {
+  if (refusal.userId.empty()) return "the web client at " + refusal.from;
+  const Account* account =
+      accounts.byId(static_cast<std::uint64_t>(NumEx::parseAmount(refusal.userId).value_or(0)));
+  return account ? account->who() : "user " + refusal.userId;
 }
 
 std::string Sandbox::refusalLine(std::string_view who, std::string_view what,

@@ -94,6 +94,9 @@ class Sandbox {
     features_.push_back(std::make_unique<F>(*this));
   }
   static std::string nameOf(const std::type_info& type);
+  /// Whom a web refusal concerns, in the form of `refused`: the account of the id that the request
+  /// gives, else that id, else the client's address.
+  std::string whoSent(const HttpServer::Refusal& refusal);
   static std::string refusalLine(std::string_view who, std::string_view what, std::string_view why);
   void addFeatures();
 

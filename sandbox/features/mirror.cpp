@@ -96,7 +96,7 @@ HttpServer::Reply Mirror::answer(const std::string& path) {
 
   const std::string name = path.substr(path.find('/', 1) + 1);
   const auto content = published_.contains(name) ? published_.at(name) : packagedFile(name);
-  if (!content) return {.status = kNotFound};
+  if (!content) return {.status = kNotFound, .refusal = "no such file"};
   HttpServer::Reply reply{.body = *content};
   for (const auto& [part, fault] : faults_) {
     if (path.find(part) != path.npos) apply(fault, reply);

@@ -104,17 +104,16 @@ bool Rooms::pay(Account& player, std::int64_t coins, std::string_view what) {
   return true;
 }
 
-void Rooms::payWin(Account& player, std::int64_t coins) {
-  if (addMoney(player, coins)) return;
-  if (!playsOnOtherCoins(player)) {
-    std::ignore = pay(player, coins, "a win");  // Which says so if it cannot.
-    return;
-  }
+std::int64_t Rooms::payWin(Account& player, std::int64_t coins) {
+  if (addMoney(player, coins)) return coins;
+  // Into the bank, or else nowhere, which `pay` says on the console.
+  if (!playsOnOtherCoins(player)) return pay(player, coins, "a win") ? coins : 0;
   const std::int64_t fits =
       std::max<std::int64_t>(std::numeric_limits<std::int32_t>::max() - balance(player), 0);
   std::ignore = addMoney(player, fits);
   sandbox_.refused(player, fmt::format("{} of a win of {} coins", coins - fits, coins),
                    "the coins played with would pass their limit");
+  return fits;
 }
 
 void Rooms::tellCoins(Account& player) {

@@ -56,8 +56,8 @@ class Rooms final : public Feature {
   /// A game's win, into the coins that the player plays with; the game tells the client of them.
   /// One that would carry the player's own coins past their limit is paid as a prize is, into the
   /// bank, so that the result that shows it stands. Play money and a card's coins have no bank:
-  /// they stop at the limit, with a line on the console for the rest.
-  void payWin(Account& player, std::int64_t coins);
+  /// they stop at the limit, with a line on the console for the rest. Gives the coins paid.
+  std::int64_t payWin(Account& player, std::int64_t coins);
   /// Tells the client its carried coins after a change outside a game, as `pay` does.
   void tellCoins(Account& player);
   /// Tells the client its role info, with the banked coins, after a change outside a game. One

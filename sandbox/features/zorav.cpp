@@ -88,8 +88,7 @@ void Zorav::pay(Connection& client, ZoravDealer::Deal deal) {
   deal.result.bet_index = seat.betIndex;
   deal.result.money = deal.sumTimes * cellBet(client);
   deal.result.left_free_spins = seat.freeSpins;
-  rooms_.payWin(client.player(), deal.result.money);
-  ledger.won += deal.result.money;
+  ledger.won += rooms_.payWin(client.player(), deal.result.money);
   ++ledger.spins;
   ledger.last = std::move(deal.result);
   client.send(ledger.last);

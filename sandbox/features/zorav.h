@@ -12,7 +12,7 @@ class Zorav final : public Feature {
   struct Ledger {
     int spins = 0;
     std::int64_t staked = 0;
-    std::int64_t won = 0;
+    std::int64_t won = 0;  ///< As paid: less than the results show, where a limit stopped a win.
     notify_treasure_zorav_spin_result last;
   };
 

@@ -12,6 +12,7 @@
 #include "protocol/records/task.h"
 #include "protocol/records/welfare.h"
 #include "sandbox/features/activities.h"
+#include "sandbox/features/mirror.h"
 #include "sandbox/features/share_lottery.h"
 #include "services/network/net_mgr.h"
 #include "services/session/user_data.h"
@@ -25,7 +26,9 @@
 namespace pemo {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::HasSubstr;
 using testing::MatchesRegex;
 
@@ -224,6 +227,29 @@ TEST_F(BooksJourney, ASlotWinPastTheCoinsLimitGoesIntoTheBankAndTheCoinsShownAre
   EXPECT_TRUE(sawLine("Paid a win of"));
 }
 
+TEST_F(BooksJourney, ATrialWinPastThePlayMoneysLimitStopsThereAndTheLedgerHoldsWhatWasPaid) {
+  const zorav::Player treasure(*this);
+  const sandbox::Zorav::Ledger& ledger = treasure.house().ledger;
+  enterRoom(*this, zorav::kExperienceRoom);
+  tap("Button_sure");  // The trial's tip.
+  ASSERT_TRUE(
+      rooms(*this).addMoney(account(), INT32_MAX - 1'000 - rooms(*this).balance(account())));
+  rooms(*this).sendBalance(*server().connectionOf(account()));
+  settle();
+  const std::int64_t before = rooms(*this).balance(account());
+  const std::int64_t staked = ledger.staked;
+  const std::int64_t won = ledger.won;
+  treasure.spin(zorav::Outcome::bigWin);
+  treasure.watchSpin();
+  until([&] { return !isVisible("Panel_bigwin"); }, 30, "the end of the big win");
+  settle();
+  EXPECT_GT(ledger.last.money, ledger.won - won);  // The win was stopped at the limit.
+  EXPECT_EQ(rooms(*this).balance(account()), INT32_MAX);
+  EXPECT_EQ(before - (ledger.staked - staked) + (ledger.won - won), INT32_MAX);
+  EXPECT_EQ(text("Text_Coin"), std::to_string(INT32_MAX));
+  EXPECT_TRUE(sawLine("of a win of"));
+}
+
 TEST_F(BooksJourney, EveryRefusalSaysOnTheConsoleWhatForWhomAndWhy) {
   const std::string who = account().who();
   const std::pair<std::function<void()>, std::string> cases[] = {
@@ -247,7 +273,6 @@ TEST_F(BooksJourney, EveryRefusalSaysOnTheConsoleWhatForWhomAndWhy) {
 
 TEST_F(BooksJourney, ARequestRefusedByThrowingOrAPageThatIsNotThereSaysForWhom) {
   const std::string who = account().who();
-  const std::string user = fmt::format("user {}", account().role.id);
   const auto web = [this](HttpRequest request) {
     return [this, request] {
       bool done = false;
@@ -258,7 +283,7 @@ TEST_F(BooksJourney, ARequestRefusedByThrowingOrAPageThatIsNotThereSaysForWhom) 
   const std::string form = fmt::format("user_id={}&aaa=nonce&bbb=digest", account().role.id);
   struct Case {
     std::function<void()> send;
-    std::string line;
+    testing::Matcher<const std::string&> line;
     bool isBadRequest;
   };
   const Case cases[] = {
@@ -271,18 +296,23 @@ TEST_F(BooksJourney, ARequestRefusedByThrowingOrAPageThatIsNotThereSaysForWhom) 
       {web({.url = sandbox.web.url("/exchange"),
             .method = HttpRequest::Method::post,
             .body = form}),
-       "Refused POST /exchange for " + user + ": wrong request check pair", true},
-      {web({.url = sandbox.web.url(fmt::format("/nowhere?user_id={}", account().role.id))}),
-       "Refused GET /nowhere for " + user + ": no page has that path", false},
+       "Refused POST /exchange for " + who + ": wrong request check pair", true},
+      // An id without an account is named as it was given.
+      {web({.url = sandbox.web.url("/nowhere?user_id=7")}),
+       "Refused GET /nowhere for user 7: no page has that path", false},
+      {web({.url = sandbox.feature<sandbox::Mirror>().url(1) + "res/none.png"}),
+       MatchesRegex("Refused GET /mirror1/res/none\\.png for the web client at "
+                    "127\\.0\\.0\\.1:[0-9]+: no such file"),
+       false},
   };
-  std::vector<std::string> badRequests;
+  std::vector<testing::Matcher<const std::string&>> badRequests;
   for (const auto& [send, line, isBadRequest] : cases) {
     send();
     settle();
-    EXPECT_TRUE(sawLine(line)) << line;
+    EXPECT_THAT(sandbox.log.history(), Contains(line));
     if (isBadRequest) badRequests.push_back(line);
   }
-  EXPECT_EQ(takeFaults(), badRequests);
+  EXPECT_THAT(takeFaults(), ElementsAreArray(badRequests));
 
   // One who has not signed in is told apart by the connection.
   context().app.logoutToLoginScene();
