@@ -1,18 +1,23 @@
 #include "sandbox/features/activities.h"
 
+#include "engine/widgets/label.h"
 #include "engine/widgets/list_view.h"
+#include "engine/widgets/scroll_view.h"
 #include "protocol/records/bag.h"
 #include "protocol/records/blind_box.h"
 #include "protocol/records/crowd_funding.h"
+#include "protocol/records/fortune_tree.h"
 #include "protocol/records/mail.h"
 #include "protocol/records/prize_wheel.h"
 #include "protocol/records/rebate.h"
 #include "protocol/records/red_packet.h"
 #include "protocol/records/share_lottery.h"
+#include "protocol/records/task.h"
 #include "protocol/records/vip.h"
 #include "protocol/records/welfare.h"
 #include "sandbox/features/bag.h"
 #include "sandbox/features/bet_rebate.h"
+#include "sandbox/features/fortune_tree.h"
 #include "sandbox/features/hall.h"
 #include "sandbox/features/lottery.h"
 #include "sandbox/features/welfare.h"
@@ -20,6 +25,7 @@
 #include "services/session/user_data.h"
 #include "tests/support/world_test.h"
 #include "ui/ui_mgr.h"
+#include "ui/widgets/winner_ticker.h"
 #include "views/activity/wheel/wheel_spin.h"
 
 namespace pemo {
@@ -302,6 +308,85 @@ TEST_F(ActivitiesJourney, APageThatTheLineLeftEmptyFillsOnceTheLineIsBack) {
     EXPECT_THAT(c.shown(), c.filled);
     // Asked again once, by the page alone, whatever else its own reconnect does.
     EXPECT_EQ(c.asked(server()), leaves ? 2u : 1u);
+    while (context().ui.getCurLayer()->layerName() != "layer_hall_main")
+      context().ui.closeLayer(uiac::none);
+    settle();
+  }
+}
+
+TEST_F(ActivitiesJourney, AChangeWhoseReplyTheLineTookShowsAsTheServerDidIt) {
+  struct Case {
+    std::function<void()> open, press;
+    std::size_t (*sent)(sandbox::Server&);  ///< The change's requests.
+    std::function<std::string()> shown;
+    std::string served;
+  };
+  const auto tapOf = [this](const char* path) { return [this, path] { tap(path); }; };
+  const auto tapsOf = [this](std::vector<const char*> paths) {
+    return [this, paths] {
+      for (const char* path : paths) tap(path);
+      step(1);
+    };
+  };
+  const auto readyTasks = [this] {
+    std::size_t ready = 0;
+    for (const Node* row : driver().find("ListView_1")->as<ListView>().items())
+      ready += row->findNode("Button_get").isVisible();
+    return std::to_string(ready);
+  };
+  const auto fertiliserRow = [this] {
+    for (Node* row : driver().find("ListView_rank")->as<ListView>().items()) {
+      if (row->tag() == 2) driver().tapAt(row->findNode("btn_task").getWorldPos());
+    }
+    settle();
+  };
+  const Case cases[] = {
+      {tapsOf({"Button_relieve"}), tapOf("getBtn"), &countOf<req_help_money_draw>,
+       [this] {
+         return fmt::format("usable {}, asked {}", driver().isEnabled("getBtn"),
+                            countOf<req_help_money_info>(server()));
+       },
+       "usable true, asked 1"},
+      {tapsOf({"btn_huodong", "switch_5"}), tapOf("ListView_1/Button_get"),
+       &countOf<req_game_task_draw>, readyTasks, "1"},
+      {tapsOf({"Button_zhuanpan"}), tapOf("btn_turn"), &countOf<req_zhuanpan_start>,
+       [this] {
+         // The newest winner, the player's own, whose push the line took as well.
+         const Node* newest = nullptr;
+         for (const Node* row :
+              driver().find("ScrollView_1")->as<ScrollView>().content().children())
+           if (!newest || row->position().y > newest->position().y) newest = row;
+         return newest->findNode<Label>("Text_2_0").text();
+       },
+       ""},  // The prize that the server paid.
+      {tapsOf({"Button_surpBlindBox"}), tapOf("Button_get"), &countOf<req_manghe_getreward>,
+       [this] {
+         return fmt::format("offered {}, result {}", isOpen("layer_SurpBlindBoxAct"),
+                            isOpen("layer_SurpBlindBoxRusult"));
+       },
+       "offered false, result true"},
+      {tapsOf({"Button_fortunetree", "btn_fertilizer"}), fertiliserRow,
+       &countOf<req_dragon_fortune_get_fertilizer>,
+       [&] {
+         fertiliserRow();  // The second friend's gift waits, as the server has it.
+         return fmt::format("gift {}", isOpen("layer_fortunetree_alert"));
+       },
+       "gift true"},
+  };
+  sandbox.accounts.ready().role.money = 1'000;  // Poor enough for relief.
+  sandbox.feature<sandbox::FortuneTree>().openAll();
+  toQuietHall();
+  for (const Case& c : cases) {
+    c.open();
+    SCOPED_TRACE(context().ui.getCurLayer()->layerName());
+    server().forgetReceived();
+    const std::int64_t coinsBefore = coins();
+    loseTheReply(c.press);
+    reconnect();
+    step(1);
+    const std::string served = !c.served.empty() ? c.served : winnings(coins() - coinsBefore);
+    EXPECT_EQ(c.shown(), served);
+    EXPECT_EQ(c.sent(server()), 1u) << "the change is never sent again";
     while (context().ui.getCurLayer()->layerName() != "layer_hall_main")
       context().ui.closeLayer(uiac::none);
     settle();

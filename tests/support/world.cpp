@@ -91,8 +91,12 @@ void World::tapAsTheLineDrops(std::string_view path) {
 }
 
 void World::tapLosingTheReply(std::string_view path) {
+  loseTheReply([this, path] { tap(path); });
+}
+
+void World::loseTheReply(const std::function<void()>& press) {
   server().faults.muted = true;
-  tap(path);
+  press();
   settle();  // For a screen that asks once its opening has shown.
   server().faults.muted = false;
 }

@@ -39,6 +39,8 @@ class World {
   /// leaves and is done, and its reply is lost.
   void tapAsTheLineDrops(std::string_view path);
   void tapLosingTheReply(std::string_view path);
+  /// The same for a press that no path names, such as a row's.
+  void loseTheReply(const std::function<void()>& press);
 
   Driver& driver() { return *driver_; }
   App& app() { return driver_->app(); }

@@ -145,14 +145,17 @@ TEST_F(ActivityHub, ARefusedDrawSaysSoAndKeepsTheRows) {
   EXPECT_TRUE(
       hub().findNode<ListView>("ListView_1").item(0).findNode<Widget>("Button_get").isEnabled());
 
-  // A claim lost with the line: the button comes back with it.
+  // A claim lost with the line: the rows are asked for again, and the server has not paid it.
   server().replaceWithSilence<req_game_task_draw>();
   tapRow(0, "Button_get");
   settle();
-  const auto& claim = hub().findNode<ListView>("ListView_1").item(0).findNode<Widget>("Button_get");
-  EXPECT_FALSE(claim.isEnabled());
+  EXPECT_FALSE(
+      hub().findNode<ListView>("ListView_1").item(0).findNode<Widget>("Button_get").isEnabled());
   context().events.sendEvent(event::reconnect_success{});
-  EXPECT_TRUE(claim.isEnabled());
+  settle();
+  EXPECT_THAT(server().received<req_game_task_list>(), SizeIs(2));
+  EXPECT_TRUE(
+      hub().findNode<ListView>("ListView_1").item(0).findNode<Widget>("Button_get").isEnabled());
 }
 
 TEST_F(ActivityHub, AGameTaskClosesTheHubAndOpensThatGamesRooms) {

@@ -43,6 +43,7 @@ class LayerBlindBoxAct final : public UIBase {
     });
     regEvent("Button_get", [this] {
       node<Button>("Button_get").setUsable(false);  // One press, one claim.
+      claiming_ = true;
       net().sendSyn(req_manghe_getreward{}, this, &LayerBlindBoxAct::regMsgGetBlindBox);
     });
     node("Node_get").hide();
@@ -60,11 +61,22 @@ class LayerBlindBoxAct final : public UIBase {
   }
 
  private:
+  /// A claim that the line took gets no reply, though the server may have opened the box: the box
+  /// is offered again while it waits, and once opened gives way to the result.
   void rearm() {
-    if (!prize_) node<Button>("Button_get").setUsable(true);
+    if (!std::exchange(claiming_, false) || prize_) return;
+    askedForBox_ = true;
+    net().sendSyn(req_manghe_info{}, this, &LayerBlindBoxAct::onInfo, Busy::no, IfLost::askAgain);
+  }
+
+  void onInfo(const notify_manghe_info& info) {
+    if (!std::exchange(askedForBox_, false) || prize_ || claiming_) return;  // The hall's, say.
+    if (info.has_reward == 0) return finish();
+    node<Button>("Button_get").setUsable(true);
   }
 
   void regMsgGetBlindBox(const notify_manghe_getreward& reply) {
+    claiming_ = false;
     if (reply.result != 0) {
       toastText(std::string(refusalOf(reply.result)));
       if (!prize_) close();
@@ -88,7 +100,9 @@ class LayerBlindBoxAct final : public UIBase {
 
   ClipPlayer* box_ = nullptr;
   bool finished_ = false;
-  BlindBoxPrize prize_;  ///< Once the box opens.
+  bool claiming_ = false;     ///< A claim has gone out, and its reply has yet to come.
+  bool askedForBox_ = false;  ///< Since the line took a claim, or its reply.
+  BlindBoxPrize prize_;       ///< Once the box opens.
 };
 
 }  // namespace

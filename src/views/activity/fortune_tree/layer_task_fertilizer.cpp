@@ -4,6 +4,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/list_view.h"
 #include "services/audio/audio_mgr.h"
+#include "services/events/event_tag.h"
 #include "services/events/msg_event.h"
 #include "services/events/record_events.h"
 #include "services/network/net_mgr.h"
@@ -34,11 +35,22 @@ class LayerFortuneTreeTaskFertilizer final : public UIBase {
     cell_ = &node("Panel_cell");
     regEvent("btn_close", [this] { close(); });
     node<ListView>("ListView_rank").setScrollBarEnabled(false);
+    askForList();
+    events().regEvent<event::reconnect_success>(this, &LayerFortuneTreeTaskFertilizer::rearm);
+  }
+
+ private:
+  void askForList() {
     net().sendSyn(req_dragon_fortune_get_fertilizer_list{}, this,
                   &LayerFortuneTreeTaskFertilizer::onList, Busy::yes, IfLost::askAgain);
   }
 
- private:
+  /// A claim that the line took gets no reply, though the server may have paid it: the tasks are
+  /// drawn as the server has them.
+  void rearm() {
+    if (std::exchange(claiming_, false)) askForList();
+  }
+
   void onList(const notify_dragon_fortune_get_fertilizer_list& list) {
     std::vector tasks(list.fertilizer_task.rbegin(), list.fertilizer_task.rend());
     auto& rows = node<ListView>("ListView_rank");

@@ -202,12 +202,12 @@ class LayerActivityMain final : public UIBase {
     });
   }
 
-  /// Claims that a lost connection swallowed get no reply; their buttons come back with the line.
+  /// Claims that the line took get no reply, though the server may have paid them: the rows are
+  /// drawn as the server has them, and what it has not paid is offered again.
   void rearmClaims() {
-    for (const Weak<Button>& pressed : claiming_) {
-      if (pressed) pressed->setUsable(true);
-    }
+    if (claiming_.empty()) return;
     claiming_.clear();
+    req_game_task_list();
   }
 
   void notify_game_task_draw(const pemo::notify_game_task_draw& reply) {

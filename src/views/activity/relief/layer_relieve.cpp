@@ -31,18 +31,28 @@ class LayerRelieve final : public UIBase {
   void updateUI() override {
     regEvent("closeBtn", [this] { close(); });
     regEvent("getBtn", [this] { askForRelief(); });
-    net().sendSyn(req_help_money_info{.role_id = user().getRoleID()}, this,
-                  &LayerRelieve::notify_help_money_info);
-    // A draw that a lost connection swallowed gets no reply; the button comes back with the line.
-    events().regEvent<event::reconnect_success>(this, &LayerRelieve::rearm);
+    askForInfo();
+    events().regEvent<event::reconnect_success>(this, &LayerRelieve::onReconnected);
   }
 
  private:
   Button& getBtn() const { return node<Button>("getBtn"); }
   void rearm() { getBtn().setUsable(true); }
 
+  void askForInfo() {
+    net().sendSyn(req_help_money_info{.role_id = user().getRoleID()}, this,
+                  &LayerRelieve::notify_help_money_info, Busy::no, IfLost::askAgain);
+  }
+
+  /// A draw that the line took gets no reply, though the server may have paid it: the button
+  /// comes back with the server's answer to the info.
+  void onReconnected() {
+    if (std::exchange(drawing_, false)) askForInfo();
+  }
+
   void askForRelief() {
     getBtn().setUsable(false);  // One press, one draw: the reply gives the button back.
+    drawing_ = true;
     net().sendSyn(req_help_money_draw{.role_id = user().getRoleID()}, this,
                   &LayerRelieve::notify_help_money_draw);
   }
@@ -50,6 +60,7 @@ class LayerRelieve final : public UIBase {
   void notify_help_money_info(const pemo::notify_help_money_info&) { rearm(); }
 
   void notify_help_money_draw(const pemo::notify_help_money_draw& reply) {
+    drawing_ = false;
     rearm();
     if (reply.status == kDrawn)
       return celebrateCoins(*this, reply.score, "res/hall/activity/reward", node("coins"));
@@ -64,6 +75,8 @@ class LayerRelieve final : public UIBase {
     if (reason < 0 || reason >= std::ssize(kRefusals)) return tipText("领取失败，请稍后再试");
     toastText(std::string(kRefusals[reason]));
   }
+
+  bool drawing_ = false;  ///< A draw has gone out, and its reply has yet to come.
 };
 
 }  // namespace

@@ -41,15 +41,13 @@ class LayerTurntable final : public UIBase {
     regEvent("close_btn", [this] { close(); });
     regEvent("btn_turn", [this] { turn(); });
     setText("label_count", "0");
-    net().sendSyn(req_zhuanpan_info{}, this, &LayerTurntable::notify_zhuanpan_info2, Busy::no,
-                  IfLost::askAgain);
+    askForState();
     for (int item = 1; item <= wheel::kSegments; ++item) {
       node<Label>(fmt::format("txtMoney_{}", item))
           .setBitmapFont("res/font/shuzi.fnt")
           .setText(*wheel::prizeText(item));
     }
     messages().regEvent(this, &LayerTurntable::notify_zhuanpan_record);
-    // A draw that a lost connection swallowed gets no reply; the button comes back with the line.
     events().regEvent<event::reconnect_success>(this, &LayerTurntable::rearm);
     ticker_.emplace(
         node<ScrollView>("ScrollView_1"), node("listCell"),
@@ -69,8 +67,16 @@ class LayerTurntable final : public UIBase {
   Node& disc() const { return node("mask"); }
   Button& turnButton() const { return node<Button>("btn_turn"); }
 
+  void askForState() {
+    net().sendSyn(req_zhuanpan_info{}, this, &LayerTurntable::notify_zhuanpan_info2, Busy::no,
+                  IfLost::askAgain);
+  }
+
+  /// A draw that the line took gets no reply, though the server may have drawn it: the wheel's
+  /// state and winners are asked for again, and the button comes back.
   void rearm() {
-    drawAsked_ = false;
+    if (!std::exchange(drawAsked_, false)) return;
+    askForState();
     if (!spinning_) turnButton().show();
   }
 
