@@ -9,10 +9,20 @@ namespace pemo {
 bool MailClaims::await(Context& context, const std::string& id) {
   UserData& user = context.user;
   if (!user.getUserData().claimingEmails.insert(id).second) return false;
-  // Whatever screen is open by then, or none.
+  // Whatever screen is open by then, or none: an answered mail leaves the session even when the
+  // box was closed before its answer, so that it is not offered again to be refused.
   context.messages.regEvent<notify_get_email_attachments>(
-      this, "answered", [&user](const notify_get_email_attachments& reply) {
-        user.getUserData().claimingEmails.erase(mail::plainId(reply.email_id));
+      this, "answered",
+      [&user, &events = context.events](const notify_get_email_attachments& reply) {
+        SessionRecord& session = user.getUserData();
+        const std::string id = mail::plainId(reply.email_id);
+        session.claimingEmails.erase(id);
+        if (std::erase_if(session.emails,
+                          [&id](const email& mail) { return mail.email_id == id; }) == 0)
+          return;
+        std::erase(session.email_readed, id);
+        if (session.emails.empty()) session.email_readed.clear();
+        events.sendEvent(event::email_update_list_tag{});
       });
   // A claim lost with the line is never answered, and may be made again.
   context.events.regEvent<event::reconnect_success>(

@@ -239,6 +239,26 @@ TEST_F(MailBox, AReaderThatAsksForAMailTheBoxClaimsClosesAtItsAnswer) {
   EXPECT_EQ(confirmTip(), "您总共领取了300金币！");
 }
 
+TEST_F(MailBox, AMailAnsweredAfterTheBoxClosedIsGoneWhenItOpensAgain) {
+  give({reward("一", 100), reward("二", 200)});
+  server().replaceWithSilence<req_get_email_attachments>();
+  openBox();
+  tap("Button_xitong");
+  tap("btn_get");
+  tap("btn_back");
+  settle();
+  server().push(notify_get_email_attachments{"1"});
+  server().push(notify_get_email_attachments{"-2"});
+  settle();
+  EXPECT_THAT(session().emails, IsEmpty());
+  openBox();
+  tap("Button_xitong");
+  EXPECT_FALSE(isVisible("mail_1"));
+  server().forgetReceived();
+  tap("btn_get");
+  EXPECT_THAT(claimed(), IsEmpty());
+}
+
 TEST_F(MailBox, TheTotalIsExactBeyondSixtyFourBits) {
   email huge = reward("巨奖", INT64_MAX);
   huge.attachments.push_back({1, INT64_MAX});
