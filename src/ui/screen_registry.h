@@ -41,6 +41,10 @@ class UI {
             place});
   }
 
+  /// For a screen that `entry` builds in its own way, such as one that shares a piece of its
+  /// feature with the feature's other screens.
+  void add(std::string name, Entry entry) { insert(std::move(name), std::move(entry)); }
+
   /// Null, and a line in the log, when no screen has that name.
   std::unique_ptr<UIBase> make(Context& context, std::string_view name,
                                const std::any& argument = {}) const;

@@ -55,7 +55,7 @@ def unregistered():
     opened, registered = set(), set()
     for text in sources():
         opened |= opened_names(text)
-        registered.update(re.findall(r'\badd<[^;]*?>\(\s*"([^"]+)"', text, re.DOTALL))
+        registered.update(re.findall(r'\badd(?:<[^;]*?>)?\(\s*"([^"]+)"', text, re.DOTALL))
     return opened - registered
 
 

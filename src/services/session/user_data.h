@@ -47,6 +47,7 @@ struct SessionRecord {
   // The hall's services.
   std::vector<email> emails;  ///< Newest first.
   std::vector<std::string> email_readed;
+  std::set<std::string> claimingEmails;  ///< Mails whose claim is unanswered.
   std::vector<task_msg> tasks;
   notify_rank_list rank;
   std::optional<notify_sign_in_list> daySign;

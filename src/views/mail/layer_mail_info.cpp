@@ -10,6 +10,7 @@
 #include "ui/screen_arguments.h"
 #include "ui/screen_registry.h"
 #include "ui/ui_mgr.h"
+#include "views/mail/mail_claims.h"
 #include "views/mail/mail_texts.h"
 #include "views/mail/screens.h"
 
@@ -21,7 +22,8 @@ constexpr int kMaintenanceNotice = 6;
 /// One mail, with its attachments and the button that claims them.
 class LayerMailInfo final : public UIBase {
  public:
-  LayerMailInfo(Context& context, MailArgument mail) : UIBase(context), mail_(std::move(mail)) {}
+  LayerMailInfo(Context& context, MailClaims& claims, MailArgument mail)
+      : UIBase(context), claims_(claims), mail_(std::move(mail)) {}
   WidgetName getWidgetName() const override { return {"layer_mail"}; }
 
   void updateUI() override {
@@ -30,8 +32,9 @@ class LayerMailInfo final : public UIBase {
     setText("Text_time", mail::receiptTime(mail_.recv_time));
     mail_.title.empty() ? showTyped() : showTitled();
     showAttachments();
-    regEvent("Button_get", [this] { claim(); });
-    events().regEvent<event::reconnect_success>(this, &LayerMailInfo::forgetClaim);
+    regEvent("Button_get", [this] {
+      claims_.claim(context(), mail_.email_id, this, &LayerMailInfo::getMailCallBack);
+    });
     const bool reward = CommonRedPoint::carriesCoins(mail_);
     node("Button_sure").setVisible(!reward);
     node("Button_get").setVisible(reward);
@@ -86,15 +89,8 @@ class LayerMailInfo final : public UIBase {
     row.jumpToStart();
   }
 
-  void claim() {
-    // A repeat would only be refused, and a refusal closes whatever mail is open by then.
-    if (std::exchange(claiming_, true)) return;
-    net().sendSyn(req_get_email_attachments{mail_.email_id}, this, &LayerMailInfo::getMailCallBack);
-  }
-  /// A claim lost with the line is never answered.
-  void forgetClaim() { claiming_ = false; }
-
-  /// The box's claims are answered here too, once this has claimed: only this mail's answer counts.
+  /// Every claim's answer comes here once the player has pressed to claim: only this mail's counts,
+  /// whichever screen claimed it.
   void getMailCallBack(const notify_get_email_attachments& reply) {
     if (mail::plainId(reply.email_id) != mail_.email_id) return;
     if (!mail::isNegated(reply.email_id)) {
@@ -105,12 +101,20 @@ class LayerMailInfo final : public UIBase {
     close();
   }
 
+  MailClaims& claims_;
   MailArgument mail_;
-  bool claiming_ = false;  ///< While the claim is unanswered.
 };
 
 }  // namespace
 
-void addLayerMailInfo(UI& ui) { ui.add<LayerMailInfo, MailArgument>("LayerMailInfo"); }
+void addLayerMailInfo(UI& ui, const std::shared_ptr<MailClaims>& claims) {
+  ui.add("LayerMailInfo",
+         {[claims](Context& context, const std::any& mail) -> std::unique_ptr<UIBase> {
+            return std::make_unique<LayerMailInfo>(
+                context, *claims,
+                mail.has_value() ? std::any_cast<MailArgument>(mail) : MailArgument{});
+          },
+          UI::Place::hall});
+}
 
 }  // namespace pemo

@@ -1,5 +1,4 @@
 #include <map>
-#include <set>
 
 #include "engine/widgets/button.h"
 #include "engine/widgets/check_box.h"
@@ -14,6 +13,7 @@
 #include "ui/screen_registry.h"
 #include "ui/ui_mgr.h"
 #include "ui/widgets/row_list.h"
+#include "views/mail/mail_claims.h"
 #include "views/mail/mail_texts.h"
 #include "views/mail/screens.h"
 
@@ -30,7 +30,7 @@ constexpr std::string_view kUnreadIcon = "res/hall/mail/youjian-2.png";
 /// Mails come into the session from the server's pushes; the box only takes them out.
 class LayerMailMain final : public UIBase {
  public:
-  using UIBase::UIBase;
+  LayerMailMain(Context& context, MailClaims& claims) : UIBase(context), claims_(claims) {}
   WidgetName getWidgetName() const override { return {"layer_mail_main"}; }
 
   void updateUI() override {
@@ -46,15 +46,12 @@ class LayerMailMain final : public UIBase {
     createListView();
   }
 
-  void viewEnter() override {
-    events().regEvent(this, &LayerMailMain::updateEmailList);
-    // A claim lost with the line is never answered, and may be made again.
-    events().regEvent<event::reconnect_success>(this, &LayerMailMain::forgetClaims);
-  }
+  void viewEnter() override { events().regEvent(this, &LayerMailMain::updateEmailList); }
 
  private:
   /// The claims of "claim all" that are still unanswered, and what the answered ones brought. A
-  /// press made while claims are unanswered adds to them, so that one tip tells every coin.
+  /// press made while claims are unanswered adds to them, so that one tip tells every coin; and so
+  /// does a mail whose claim the reader made, since it is answered here all the same.
   struct ClaimAll {
     std::map<std::string, __int128> waiting;  ///< By mail id: its attachments.
     __int128 total = 0;
@@ -172,20 +169,15 @@ class LayerMailMain final : public UIBase {
   void claimAll() {
     if (!claimAll_) claimAll_ = ClaimAll{};
     for (const email& mail : shown_) {
-      if (CommonRedPoint::carriesCoins(mail) && claim(mail.email_id))
-        claimAll_->waiting[mail.email_id] = CommonRedPoint::exactAttachmentTotal(mail);
+      if (!CommonRedPoint::carriesCoins(mail)) continue;
+      claim(mail.email_id);
+      claimAll_->waiting[mail.email_id] = CommonRedPoint::exactAttachmentTotal(mail);
     }
     if (claimAll_->waiting.empty()) claimAll_.reset();
   }
 
-  void forgetClaims() { claiming_.clear(); }
-
-  /// Asks for a mail's attachments, unless that is asked already: the server would refuse the
-  /// repeat, and its refusal closes whatever mail the player reads by then.
-  bool claim(const std::string& id) {
-    if (!claiming_.insert(id).second) return false;
-    net().sendSyn(req_get_email_attachments{id}, this, &LayerMailMain::getMailCallBack);
-    return true;
+  void claim(const std::string& id) {
+    claims_.claim(context(), id, this, &LayerMailMain::getMailCallBack);
   }
 
   void readMailCallBack(const notify_read_email& reply) {
@@ -197,7 +189,6 @@ class LayerMailMain final : public UIBase {
   /// Every answer takes its mail out of the box. The answers to "claim all" add up to the total
   /// that is shown once the last claim still unanswered has its answer.
   void getMailCallBack(const notify_get_email_attachments& reply) {
-    claiming_.erase(mail::plainId(reply.email_id));
     std::optional<__int128> brought;
     if (claimAll_) {
       if (const auto waiting = claimAll_->waiting.extract(mail::plainId(reply.email_id))) {
@@ -231,11 +222,16 @@ class LayerMailMain final : public UIBase {
   std::vector<email> shown_;           ///< As the lists show them.
   std::vector<std::string> selected_;  ///< Ticked notices, in the order ticked.
   std::optional<ClaimAll> claimAll_;
-  std::set<std::string> claiming_;  ///< Mails whose claim is unanswered.
+  MailClaims& claims_;
 };
 
 }  // namespace
 
-void addLayerMailMain(UI& ui) { ui.add<LayerMailMain>("LayerMailMain"); }
+void addLayerMailMain(UI& ui, const std::shared_ptr<MailClaims>& claims) {
+  ui.add("LayerMailMain", {[claims](Context& context, const std::any&) -> std::unique_ptr<UIBase> {
+                             return std::make_unique<LayerMailMain>(context, *claims);
+                           },
+                           UI::Place::hall});
+}
 
 }  // namespace pemo

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/widgets/check_box.h"
 #include "engine/widgets/sprite.h"
 #include "protocol/records/mail.h"
@@ -172,6 +174,89 @@ TEST_F(MailBox, AClaimLostWithTheLineIsMadeAgain) {
   tap("btn_get");
   EXPECT_THAT(claimed(), ElementsAre("2", "1", "2", "1"));
   EXPECT_EQ(confirmTip(), "您总共领取了300金币！");
+}
+
+/// What the player presses while the claims are unanswered, in the box and in the reader.
+struct Presses {
+  std::string_view order;
+  std::vector<std::string_view> taps;
+};
+void PrintTo(const Presses& presses, std::ostream* out) { *out << presses.order; }
+
+class MailClaimedInBothScreens : public MailBox, public testing::WithParamInterface<Presses> {};
+
+TEST_P(MailClaimedInBothScreens, IsClaimedOnceAndNoRefusalClosesTheReader) {
+  give({reward("一", 100), reward("二", 200), reward("三", 300), notice("通知")});
+  std::vector<std::pair<sandbox::Connection*, std::string>> held;
+  server().replace<req_get_email_attachments>(
+      [&](sandbox::Connection& client, const req_get_email_attachments& request) {
+        held.emplace_back(&client, request.email_id);
+      });
+  openBox();
+  server().forgetReceived();
+  tap("Button_xitong");
+  for (const std::string_view path : GetParam().taps) tap(path);
+  EXPECT_THAT(claimed(), testing::UnorderedElementsAre("1", "2", "3"));
+
+  // The player reads a notice as the answers come. The server refuses a repeated claim.
+  tap("Button_game");
+  tap("mail_4");
+  std::set<std::string> answered;
+  for (const auto& [client, id] : held)
+    client->send(notify_get_email_attachments{answered.insert(id).second ? id : "-" + id});
+  settle();
+  EXPECT_EQ(confirmTip(), "您总共领取了600金币！");
+  ASSERT_TRUE(isVisible("layer_mail"));
+  EXPECT_EQ(text("layer_mail/Text_title_content"), "通知");
+  EXPECT_THAT(session().emails, testing::SizeIs(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , MailClaimedInBothScreens,
+    testing::Values(Presses{"BoxThenReader",
+                            {"btn_get", "mail_1", "layer_mail/Button_get", "layer_mail/btn_close"}},
+                    Presses{
+                        "ReaderThenBox",
+                        {"mail_1", "layer_mail/Button_get", "layer_mail/btn_close", "btn_get"}}),
+    [](const testing::TestParamInfo<Presses>& info) { return std::string(info.param.order); });
+
+TEST_F(MailBox, AReaderThatAsksForAMailTheBoxClaimsClosesAtItsAnswer) {
+  give({reward("一", 100), reward("二", 200)});
+  server().replaceWithSilence<req_get_email_attachments>();
+  openBox();
+  tap("Button_xitong");
+  tap("btn_get");
+  tap("mail_1");
+  tap("layer_mail/Button_get");
+  EXPECT_EQ(claimed().size(), 2);
+  server().push(notify_get_email_attachments{"2"});
+  settle();
+  EXPECT_TRUE(isVisible("layer_mail"));
+  server().push(notify_get_email_attachments{"1"});
+  settle();
+  EXPECT_EQ(toast(), "领取成功");
+  EXPECT_FALSE(isVisible("layer_mail"));
+  EXPECT_EQ(confirmTip(), "您总共领取了300金币！");
+}
+
+TEST_F(MailBox, AMailAnsweredAfterTheBoxClosedIsGoneWhenItOpensAgain) {
+  give({reward("一", 100), reward("二", 200)});
+  server().replaceWithSilence<req_get_email_attachments>();
+  openBox();
+  tap("Button_xitong");
+  tap("btn_get");
+  tap("btn_back");
+  settle();
+  server().push(notify_get_email_attachments{"1"});
+  server().push(notify_get_email_attachments{"-2"});
+  settle();
+  EXPECT_THAT(session().emails, IsEmpty());
+  openBox();
+  tap("Button_xitong");
+  EXPECT_FALSE(isVisible("mail_1"));
+  server().forgetReceived();
+  tap("btn_get");
+  EXPECT_THAT(claimed(), IsEmpty());
 }
 
 TEST_F(MailBox, TheTotalIsExactBeyondSixtyFourBits) {
