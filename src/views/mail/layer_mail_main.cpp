@@ -211,9 +211,7 @@ class LayerMailMain final : public UIBase {
       id = mail::plainId(id);
       ui().closeLayerByName(kReader);
     }
-    std::erase_if(session().emails, [&id](const email& mail) { return mail.email_id == id; });
-    std::erase(session().email_readed, id);
-    if (session().emails.empty()) session().email_readed.clear();
+    mail::takeOut(session(), id);
     createListView();
     events().sendEvent(event::email_update_list_tag{});
   }

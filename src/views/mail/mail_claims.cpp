@@ -6,6 +6,14 @@
 
 namespace pemo {
 
+bool mail::takeOut(SessionRecord& session, const std::string& id) {
+  if (std::erase_if(session.emails, [&id](const email& mail) { return mail.email_id == id; }) == 0)
+    return false;
+  std::erase(session.email_readed, id);
+  if (session.emails.empty()) session.email_readed.clear();
+  return true;
+}
+
 bool MailClaims::await(Context& context, const std::string& id) {
   UserData& user = context.user;
   if (!user.getUserData().claimingEmails.insert(id).second) return false;
@@ -17,12 +25,7 @@ bool MailClaims::await(Context& context, const std::string& id) {
         SessionRecord& session = user.getUserData();
         const std::string id = mail::plainId(reply.email_id);
         session.claimingEmails.erase(id);
-        if (std::erase_if(session.emails,
-                          [&id](const email& mail) { return mail.email_id == id; }) == 0)
-          return;
-        std::erase(session.email_readed, id);
-        if (session.emails.empty()) session.email_readed.clear();
-        events.sendEvent(event::email_update_list_tag{});
+        if (mail::takeOut(session, id)) events.sendEvent(event::email_update_list_tag{});
       });
   // A claim lost with the line is never answered, and may be made again.
   context.events.regEvent<event::reconnect_success>(

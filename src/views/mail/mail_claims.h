@@ -9,6 +9,13 @@
 
 namespace pemo {
 
+struct SessionRecord;
+
+namespace mail {
+/// Takes a mail out of the session's list and its read marks; false if the list did not hold it.
+bool takeOut(SessionRecord& session, const std::string& id);
+}  // namespace mail
+
 /// The claims of mails' attachments, from the box and the reader alike. The server refuses a
 /// repeated claim, and the box closes the open reader at a refusal; so a mail is claimed once until
 /// its answer comes, whichever screen asks and whichever is open by then. The mails whose claim is
